@@ -1,0 +1,87 @@
+#pragma once
+// Components live on game objects; behaviours are components the engine calls every
+// frame. Lifecycle: Awake and OnEnable when the object first becomes active (after a
+// scene's fields are all set), Start before the first Update, OnDisable when the object
+// or the behaviour stops being active, OnDestroy when it is destroyed.
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+class Routine;
+struct RoutineHandle;
+struct TypeInfo;
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    // The owner; never null while the component lives.
+    GameObject* gameObject() const { return owner_; }
+    RectTransform* rectTransform() const;
+    const std::string& name() const;
+    // The registered type name ("Image"), or empty for unregistered types.
+    const std::string& TypeName() const;
+    const TypeInfo* Type() const { return type_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Active in hierarchy and (for behaviours) enabled.
+    bool isActiveAndEnabled() const;
+
+    // Starts a routine owned by this component: it runs at once up to its first wait.
+    // It ends when the owner is deactivated or destroyed. Refused (warning) when the
+    // owner is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    virtual bool IsEnabledSelf() const { return true; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
+};
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    // Runs OnEnable/OnDisable when the owner is active.
+    void SetEnabled(bool value);
+    bool IsEnabledSelf() const override { return enabled_; }
+    // Sets the flag without callbacks; for loaders, before the object goes live.
+    void InitEnabled(bool value) { enabled_ = value; }
+
+private:
+    bool enabled_ = true;
+};
+
+} // namespace engine
+
+#include "engine/core/game_object.h"
+
+template <class T>
+T* engine::Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}

@@ -1,0 +1,184 @@
+#include "engine/core/engine.h"
+
+#include "engine/core/component.h"
+#include "engine/core/console.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/rect_transform.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/io/resources.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine* Engine::Current() { return currentEngine; }
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    previous_ = currentEngine;
+    currentEngine = this;
+    CurrentTimeState() = TimeState{};
+    Time::SetFixedFrameTime(config_.fixedFrameTime);
+    Random::InitState(config_.seed);
+    Resources::SetContentRoot(config_.contentDir);
+    scenes_ = std::make_unique<SceneManager>(*this);
+    routines_.SetClock(0, 0, 0);
+}
+
+Engine::~Engine() {
+    // Scenes go first so that OnDestroy still finds this engine running.
+    scenes_.reset();
+    currentEngine = previous_;
+}
+
+int Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    return nextHookId_++;
+}
+
+void Engine::RemovePhaseHook(int id) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::RunPhase(FramePhase phase) {
+    auto hooks = hooks_;
+    for (auto& h : hooks)
+        if (h.phase == phase) h.fn();
+}
+
+void Engine::RegisterLive(Component* component) { live_.push_back(component); }
+
+void Engine::UnregisterLive(Component* component) {
+    for (auto it = live_.rbegin(); it != live_.rend(); ++it)
+        if (*it == component) {
+            *it = nullptr;
+            ++liveHoles_;
+            return;
+        }
+}
+
+int Engine::LiveCount() const { return static_cast<int>(live_.size() - liveHoles_); }
+
+void Engine::RunStarts() {
+    const size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    // Components that woke during this pass wait for the next frame.
+    const size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (late)
+            c->LateUpdate();
+        else
+            c->Update();
+    }
+}
+
+void Engine::Step(double realSeconds) {
+    TimeState& time = CurrentTimeState();
+    time.Advance(realSeconds);
+    routines_.SetClock(time.frameCount, time.time, time.realTime);
+    RunPhase(FramePhase::Input);
+    RunStarts();
+    RunUpdates(false);
+    routines_.ResumeFrame(time.frameCount, time.time, time.realTime);
+    RunUpdates(true);
+    RunPhase(FramePhase::Tweens);
+    RunPhase(FramePhase::Layout);
+    RunPhase(FramePhase::Draw);
+    routines_.ResumeEndOfFrame(time.frameCount);
+    ProcessDestroys();
+    scenes_->CompletePendingLoad(time.frameCount);
+    routines_.Collect();
+    Compact();
+}
+
+void Engine::Compact() {
+    if (liveHoles_ < 64 && liveHoles_ * 4 < live_.size()) return;
+    std::erase(live_, nullptr);
+    liveHoles_ = 0;
+}
+
+void Engine::QueueDestroy(Object* object, float delay) {
+    if (!object || object->IsDestroying()) return;
+    if (delay <= 0) object->MarkDestroying();
+    destroys_.push_back({RefBase(object), Time::time() + std::max(0.0f, delay)});
+}
+
+void Engine::ProcessDestroys() {
+    const double now = Time::time();
+    // Destroying may queue more; those wait for their own turn.
+    auto due = std::partition(destroys_.begin(), destroys_.end(),
+                              [now](const PendingDestroy& d) { return d.due > now + 1e-9; });
+    std::vector<PendingDestroy> ready(std::make_move_iterator(due), std::make_move_iterator(destroys_.end()));
+    destroys_.erase(due, destroys_.end());
+    for (auto& d : ready) DestroyNow(d.target.GetObject());
+}
+
+void Engine::DestroyNow(Object* object) {
+    if (!object) return;
+    object->MarkDestroying();
+    if (auto* g = dynamic_cast<GameObject*>(object)) return DestroyObjectNow(g);
+    if (auto* c = dynamic_cast<Component*>(object)) return DestroyComponentNow(c);
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    GameObject* owner = c->gameObject();
+    if (!owner) return;
+    if (c == owner->rectTransform()) {
+        Console::Error("GAMEOBJECT: the RectTransform of \"" + owner->name() + "\" cannot be destroyed alone");
+        return;
+    }
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    c->StopAllRoutines();
+    if (c->awoken_) {
+        c->OnDestroy();
+        UnregisterLive(c);
+    }
+    owner->RemoveComponent(c);
+}
+
+void Engine::DestroyObjectNow(GameObject* g) {
+    // Callbacks for the whole subtree first, then it goes at once.
+    std::vector<GameObject*> subtree{g};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (auto& child : subtree[i]->children_) subtree.push_back(child.get());
+    for (auto* o : subtree) {
+        o->MarkDestroying();
+        for (auto& c : o->components_) {
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            c->StopAllRoutines();
+        }
+    }
+    for (auto* o : subtree)
+        for (auto& c : o->components_)
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->OnDestroy();
+                UnregisterLive(c.get());
+            }
+    auto owned = g->Detach();
+    owned.reset();
+}
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// The engine: owns the scenes, the routines and the frame. One engine runs at a time
+// (tests make a fresh one per case); Engine::Current() reaches it.
+#include "engine/core/routine_scheduler.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Object;
+class Scene;
+class SceneManager;
+
+struct EngineConfig {
+    std::filesystem::path contentDir = "content";
+    std::filesystem::path dataDir;
+    double fixedFrameTime = 0; // seconds per frame; 0 measures real time
+    std::uint64_t seed = 1;
+    bool development = false;
+    bool verbose = false;
+    bool headless = false;
+};
+
+// Hooks that other layers plug into the frame, in this order within it.
+enum class FramePhase { Input, Tweens, Layout, Draw };
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine; null when none exists.
+    static Engine* Current();
+
+    const EngineConfig& config() const { return config_; }
+    SceneManager& scenes() { return *scenes_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    // One frame: input, Start/Update, routines, LateUpdate, tweens, layout, draw,
+    // end-of-frame routines, deferred destroys, scene-load completion.
+    void Step(double realSeconds = 1.0 / 60.0);
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    void RemovePhaseHook(int id);
+
+    // Destroys at the end of this frame (or `delay` scaled seconds later).
+    void QueueDestroy(Object* object, float delay);
+    // At once, with OnDisable/OnDestroy; what Destroy does when its time comes.
+    void DestroyNow(Object* object);
+
+    // Components enter the frame when they first wake.
+    void RegisterLive(Component* component);
+    void UnregisterLive(Component* component);
+    int LiveCount() const;
+
+private:
+    void RunPhase(FramePhase phase);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void ProcessDestroys();
+    void DestroyObjectNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void Compact();
+
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    struct PendingDestroy {
+        RefBase target;
+        double due;
+    };
+
+    EngineConfig config_;
+    RoutineScheduler routines_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<Component*> live_;
+    size_t liveHoles_ = 0;
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    std::vector<PendingDestroy> destroys_;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+// The preference store: ints, floats and strings under text keys, kept between runs in one
+// SQLite file in the data folder. Reads come from memory; Save writes the changes.
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PrefStore {
+public:
+    PrefStore() = default;
+    // Closes the file without saving; stops being PlayerPrefs' current store.
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    // Opens <dataDir>/prefs.sqlite (folder and file are created when missing) and loads every key,
+    // dropping whatever the store held before. A damaged file is reported, kept aside as
+    // prefs.sqlite.damaged-<time> and a fresh store is started. False when no file could be used:
+    // the store then keeps values in memory only and Save fails.
+    bool Open(const std::filesystem::path& dataDir);
+    // Closes the file; changes not saved are dropped, as they would be by a crash.
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+    // The store's file; empty before the first Open.
+    const std::filesystem::path& FilePath() const { return filePath_; }
+
+    // The value under key, or defaultValue when the key is absent or holds another type.
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    // True when the key holds a value of any type.
+    bool HasKey(const std::string& key) const;
+
+    // Writing replaces the key's value and type; the change reaches the file at the next Save.
+    void SetInt(const std::string& key, int value);
+    // NaN is refused with a warning (the file cannot hold it) and the key keeps its value.
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes every change since the last successful Save in one transaction. False, with an
+    // error on the console, when the file cannot be written; the changes stay for the next Save.
+    bool Save();
+    bool HasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    enum class OpenResult { Ok, Damaged, Failed };
+
+    OpenResult OpenFile(std::string& problem);
+    OpenResult CheckFile(std::string& problem);
+    OpenResult ReadVersion(int& version, std::string& problem);
+    OpenResult PrepareFile(int version, std::string& problem);
+    OpenResult Load(std::string& problem);
+    bool PrepareStatements();
+    void CloseFile(bool checkpoint);
+    bool WriteChanges();
+    bool WriteRow(const std::string& key, const Value& value);
+    bool DeleteRow(const std::string& key);
+    void Set(const std::string& key, Value value);
+
+    std::filesystem::path filePath_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    sqlite3_stmt* eraseAll_ = nullptr;
+    // A file written by a newer build: read, never written.
+    bool readOnly_ = false;
+
+    std::unordered_map<std::string, Value> values_;
+    // Keys set or deleted since the last Save, and whether DeleteAll came first.
+    std::unordered_set<std::string> dirty_;
+    bool clearAll_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/io/resources.h"
+
+#include "engine/core/console.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path& Root() {
+    static fs::path root = "content";
+    return root;
+}
+
+bool Refuse(std::string_view path, const char* why) {
+    Console::Error("RESOURCES: refused path \"" + std::string(path) + "\": " + why);
+    return false;
+}
+
+// The file must still be inside `base` once links are followed.
+bool Inside(const fs::path& base, const fs::path& file) {
+    std::error_code ec;
+    auto b = fs::weakly_canonical(base, ec);
+    auto f = fs::weakly_canonical(file, ec);
+    if (ec) return false;
+    auto bs = b.native(), fsn = f.native();
+    return fsn.size() > bs.size() && fsn.compare(0, bs.size(), bs) == 0 && fsn[bs.size()] == '/';
+}
+
+std::optional<fs::path> LocateUnder(const fs::path& base, std::string_view path,
+                                    std::initializer_list<const char*> extensions) {
+    if (!Resources::IsSafePath(path)) return std::nullopt;
+    for (const char* ext : extensions) {
+        fs::path candidate = base / (std::string(path) + ext);
+        std::error_code ec;
+        if (!fs::is_regular_file(candidate, ec)) continue;
+        if (!Inside(base, candidate)) {
+            Refuse(path, "it leads out of the content folder");
+            return std::nullopt;
+        }
+        return candidate;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+void Resources::SetContentRoot(const fs::path& contentDir) { Root() = contentDir; }
+const fs::path& Resources::ContentRoot() { return Root(); }
+fs::path Resources::ResourcesRoot() { return Root() / "Resources"; }
+
+bool Resources::IsSafePath(std::string_view path) {
+    if (path.empty()) return Refuse(path, "it is empty");
+    if (path.front() == '/') return Refuse(path, "it is absolute");
+    if (path.find('\\') != std::string_view::npos) return Refuse(path, "it holds a backslash");
+    if (path.find(':') != std::string_view::npos) return Refuse(path, "it holds a colon");
+    if (path.find('\0') != std::string_view::npos) return Refuse(path, "it holds a NUL");
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (path.substr(start, end - start) == "..") return Refuse(path, "it leaves the resources folder");
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> Resources::ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::optional<fs::path> Resources::Locate(std::string_view path, std::initializer_list<const char*> extensions) {
+    return LocateUnder(ResourcesRoot(), path, extensions);
+}
+
+std::optional<fs::path> Resources::LocateContent(std::string_view path,
+                                                 std::initializer_list<const char*> extensions) {
+    return LocateUnder(Root(), path, extensions);
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto file = Locate(path, {".xml", ".txt", ".json", ""});
+    if (!file) return std::nullopt;
+    return ReadFile(*file);
+}
+
+bool Resources::Exists(std::string_view path) {
+    return Locate(path, {"", ".xml", ".txt", ".json", ".png", ".svg", ".jpg", ".ogg", ".wav", ".ttf", ".otf"})
+        .has_value();
+}
+
+} // namespace engine
