@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/io/player_prefs.h"
 #include "engine/io/resources.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     Time::SetFixedFrameTime(config_.fixedFrameTime);
     Random::InitState(config_.seed);
     Resources::SetContentRoot(config_.contentDir);
+    if (!config_.dataDir.empty() && prefs_.Open(config_.dataDir)) PlayerPrefs::SetCurrent(&prefs_);
     scenes_ = std::make_unique<SceneManager>(*this);
     routines_.SetClock(0, 0, 0);
 }
@@ -34,6 +36,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 Engine::~Engine() {
     // Scenes go first so that OnDestroy still finds this engine running.
     scenes_.reset();
+    if (PlayerPrefs::Current() == &prefs_) PlayerPrefs::SetCurrent(nullptr);
     currentEngine = previous_;
 }
 

@@ -2,6 +2,7 @@
 // The engine: owns the scenes, the routines and the frame. One engine runs at a time
 // (tests make a fresh one per case); Engine::Current() reaches it.
 #include "engine/core/routine_scheduler.h"
+#include "engine/io/pref_store.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -44,6 +45,8 @@ public:
     const EngineConfig& config() const { return config_; }
     SceneManager& scenes() { return *scenes_; }
     RoutineScheduler& routines() { return routines_; }
+    // The preference store on the data folder (PlayerPrefs reaches it while this engine runs).
+    PrefStore& prefs() { return prefs_; }
 
     // One frame: input, Start/Update, routines, LateUpdate, tweens, layout, draw,
     // end-of-frame routines, deferred destroys, scene-load completion.
@@ -84,6 +87,7 @@ private:
     };
 
     EngineConfig config_;
+    PrefStore prefs_;
     RoutineScheduler routines_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<Component*> live_;

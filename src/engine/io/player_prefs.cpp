@@ -25,7 +25,9 @@ void PlayerPrefs::SetCurrent(PrefStore* store) {
     State().warned = false;
 }
 
-PrefStore* PlayerPrefs::Current() { return State().current; }
+PrefStore* PlayerPrefs::Current() {
+    return State().current;
+}
 
 PrefStore& PlayerPrefs::Target() {
     auto current = State().current;
@@ -35,13 +37,16 @@ PrefStore& PlayerPrefs::Target() {
 PrefStore& PlayerPrefs::WriteTarget() {
     auto& state = State();
     if (!state.current && !state.warned) {
-        Console::Warning("PREFS: no preference store is current; values are kept in memory for this run only");
+        Console::Warning(
+            "PREFS: no preference store is current; values are kept in memory for this run only");
         state.warned = true;
     }
     return Target();
 }
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Target().GetInt(key, defaultValue); }
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Target().GetInt(key, defaultValue);
+}
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     return Target().GetFloat(key, defaultValue);
@@ -51,12 +56,24 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     return Target().GetString(key, defaultValue);
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return Target().HasKey(key); }
-void PlayerPrefs::SetInt(const std::string& key, int value) { WriteTarget().SetInt(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { WriteTarget().SetFloat(key, value); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { WriteTarget().SetString(key, value); }
-void PlayerPrefs::DeleteKey(const std::string& key) { WriteTarget().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { WriteTarget().DeleteAll(); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Target().HasKey(key);
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    WriteTarget().SetInt(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    WriteTarget().SetFloat(key, value);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    WriteTarget().SetString(key, value);
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    WriteTarget().DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll() {
+    WriteTarget().DeleteAll();
+}
 
 bool PlayerPrefs::Save() {
     auto current = State().current;

@@ -22,10 +22,14 @@ constexpr int schemaVersion = 1;
 // Another copy of the game may hold the file for a moment; longer than that means trouble.
 constexpr int busyTimeoutMs = 250;
 
-std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+std::string ErrorText(sqlite3* db) {
+    return db ? sqlite3_errmsg(db) : "out of memory";
+}
 
 // Runs fixed SQL text that takes no values; anything from outside goes through bound parameters.
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 std::string ColumnText(sqlite3_stmt* st, int column) {
     auto text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
@@ -37,7 +41,7 @@ bool IsDamageCode(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-// Runs a pragma that answers one row; false with the problem when it fails.
+// Runs fixed SQL that answers one row; false with the problem when it fails.
 bool PragmaRow(sqlite3* db, const char* sql, std::string& answer, int& rc) {
     sqlite3_stmt* st = nullptr;
     rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
@@ -117,29 +121,32 @@ bool PrefStore::Open(const fs::path& dataDir) {
                        "; preferences are kept in memory only");
         return false;
     }
-    if (!fs::exists(filePath_, ec)) Console::Info("PREFS: no store at " + filePath_.string() + " yet; starting a fresh one");
+    if (!fs::exists(filePath_, ec))
+        Console::Info("PREFS: no store at " + filePath_.string() + " yet; starting a fresh one");
 
     std::string problem;
     OpenResult result = OpenFile(problem);
-    if (result == OpenResult::Damaged) {
-        CloseFile(false);
-        values_.clear();
-        fs::path aside;
-        std::string why;
-        if (!MoveAside(filePath_, aside, why)) {
-            Console::Error("PREFS: " + filePath_.string() + " is damaged (" + problem +
-                           ") and could not be kept aside (" + why + "); preferences are kept in memory only");
-            return false;
-        }
-        Console::Error("PREFS: " + filePath_.string() + " is damaged (" + problem + "); kept aside as " +
-                       aside.string() + ", starting a fresh store");
-        result = OpenFile(problem);
-    }
+    if (result == OpenResult::Damaged) result = ReplaceDamaged(problem);
     if (result == OpenResult::Ok) return true;
-    Console::Error("PREFS: cannot open " + filePath_.string() + ": " + problem + "; preferences are kept in memory only");
+    Console::Error("PREFS: cannot open " + filePath_.string() + ": " + problem +
+                   "; preferences are kept in memory only");
     CloseFile(false);
     values_.clear();
     return false;
+}
+
+PrefStore::OpenResult PrefStore::ReplaceDamaged(std::string& problem) {
+    CloseFile(false);
+    values_.clear();
+    fs::path aside;
+    std::string why;
+    if (!MoveAside(filePath_, aside, why)) {
+        problem = "it is damaged (" + problem + ") and could not be kept aside (" + why + ")";
+        return OpenResult::Failed;
+    }
+    Console::Error("PREFS: " + filePath_.string() + " is damaged (" + problem + "); kept aside as " +
+                   aside.string() + ", starting a fresh store");
+    return OpenFile(problem);
 }
 
 void PrefStore::Close() {
@@ -258,8 +265,12 @@ PrefStore::OpenResult PrefStore::Load(std::string& problem) {
                                  std::to_string(number) + ", too large for an int; it is ignored");
             break;
         }
-        case SQLITE_FLOAT: values_[key] = static_cast<float>(sqlite3_column_double(st, 1)); break;
-        case SQLITE_TEXT: values_[key] = ColumnText(st, 1); break;
+        case SQLITE_FLOAT:
+            values_[key] = static_cast<float>(sqlite3_column_double(st, 1));
+            break;
+        case SQLITE_TEXT:
+            values_[key] = ColumnText(st, 1);
+            break;
         default:
             Console::Warning("PREFS: " + filePath_.string() + ": key \"" + key +
                              "\" holds no int, float or string; it is ignored");
@@ -316,9 +327,13 @@ std::string PrefStore::GetString(const std::string& key, const std::string& defa
     return value ? *value : defaultValue;
 }
 
-bool PrefStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool PrefStore::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
-void PrefStore::SetInt(const std::string& key, int value) { Set(key, value); }
+void PrefStore::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
 
 void PrefStore::SetFloat(const std::string& key, float value) {
     if (std::isnan(value)) {
@@ -328,7 +343,9 @@ void PrefStore::SetFloat(const std::string& key, float value) {
     Set(key, value);
 }
 
-void PrefStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PrefStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 void PrefStore::Set(const std::string& key, Value value) {
     values_[key] = std::move(value);
@@ -349,7 +366,8 @@ void PrefStore::DeleteAll() {
 
 bool PrefStore::Save() {
     if (!db_) {
-        std::string where = filePath_.empty() ? std::string("no file was opened") : filePath_.string() + " is not open";
+        std::string where =
+            filePath_.empty() ? std::string("no file was opened") : filePath_.string() + " is not open";
         Console::Error("PREFS: cannot save: " + where + "; changes are kept in memory only");
         return false;
     }

@@ -56,6 +56,7 @@ private:
     enum class OpenResult { Ok, Damaged, Failed };
 
     OpenResult OpenFile(std::string& problem);
+    OpenResult ReplaceDamaged(std::string& problem);
     OpenResult CheckFile(std::string& problem);
     OpenResult ReadVersion(int& version, std::string& problem);
     OpenResult PrepareFile(int version, std::string& problem);

@@ -19,9 +19,15 @@ namespace {
 constexpr int keyCount = 150;
 constexpr int rounds = 50;
 
-std::string CountKey(int i) { return "Count" + std::to_string(i); }
-std::string NameKey(int i) { return "Name" + std::to_string(i); }
-std::string NameValue(int generation) { return "generation " + std::to_string(generation) + std::string(40, '.'); }
+std::string CountKey(int i) {
+    return "Count" + std::to_string(i);
+}
+std::string NameKey(int i) {
+    return "Name" + std::to_string(i);
+}
+std::string NameValue(int generation) {
+    return "generation " + std::to_string(generation) + std::string(40, '.');
+}
 
 // The child: every Save writes one generation number into all keys, and reports it once done.
 // Every fifth Save starts from DeleteAll, so a Save torn in two would show as missing keys.
@@ -47,7 +53,8 @@ std::string NameValue(int generation) { return "generation " + std::to_string(ge
 int LastReported(int fd) {
     std::string bytes;
     char buffer[4096];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<size_t>(n));
     int generation = 0;
     if (bytes.size() >= sizeof generation)
         std::memcpy(&generation, bytes.data() + bytes.size() - sizeof generation, sizeof generation);
@@ -93,7 +100,8 @@ TEST(PrefStoreCrash, KilledWriterLeavesTheLastCompletedSaveWhole) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer failed, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the writer failed, status " << status;
         int reported = std::max(first, LastReported(fds[0]));
         close(fds[0]);
 

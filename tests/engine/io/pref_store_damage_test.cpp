@@ -24,8 +24,8 @@ int CountRows(const std::filesystem::path& file, const char* sql) {
     sqlite3* db = nullptr;
     sqlite3_stmt* st = nullptr;
     int count = -1;
-    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK && sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
         count = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
     sqlite3_close(db);
@@ -37,7 +37,8 @@ std::string GoodStoreBytes() {
     PrefTestDir dir;
     PrefStore store;
     store.Open(dir.Path());
-    for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(50, 'v'));
+    for (int i = 0; i < 300; ++i)
+        store.SetString("key" + std::to_string(i), std::string(50, 'v'));
     store.Save();
     store.Close();
     return dir.Read("prefs.sqlite");
@@ -56,14 +57,19 @@ TEST(PrefStoreDamage, DamagedFileIsReportedKeptAsideAndAFreshStoreWorks) {
         {"garbage", [](auto& dir) { dir.Write("prefs.sqlite", std::string(3000, 'G') + "\x01\x02\xff"); },
          "not a database"},
         {"torn table page",
-         [&](auto& dir) { dir.Write("prefs.sqlite", good.substr(0, 4096) + std::string(4096, 'Z') + good.substr(8192)); },
+         [&](auto& dir) {
+             dir.Write("prefs.sqlite", good.substr(0, 4096) + std::string(4096, 'Z') + good.substr(8192));
+         },
          "integrity check"},
-        {"truncated", [&](auto& dir) { dir.Write("prefs.sqlite", good.substr(0, good.size() / 2)); }, "malformed"},
+        {"truncated", [&](auto& dir) { dir.Write("prefs.sqlite", good.substr(0, good.size() / 2)); },
+         "malformed"},
         {"database without our table",
          [](auto& dir) { RunSql(dir.File("prefs.sqlite"), "CREATE TABLE notes(x); PRAGMA user_version=1;"); },
          "no such table"},
         {"database of another program",
-         [](auto& dir) { RunSql(dir.File("prefs.sqlite"), "CREATE TABLE notes(x); INSERT INTO notes VALUES(1);"); },
+         [](auto& dir) {
+             RunSql(dir.File("prefs.sqlite"), "CREATE TABLE notes(x); INSERT INTO notes VALUES(1);");
+         },
          "no preference store"},
     };
     for (auto& damage : damages) {
@@ -77,7 +83,8 @@ TEST(PrefStoreDamage, DamagedFileIsReportedKeptAsideAndAFreshStoreWorks) {
         ASSERT_TRUE(store.Open(dir.Path()));
         auto aside = dir.Names("prefs.sqlite.damaged-");
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_TRUE(dir.Read(aside[0]) == damagedBytes) << "the file kept aside is not the damaged file as found";
+        EXPECT_TRUE(dir.Read(aside[0]) == damagedBytes)
+            << "the file kept aside is not the damaged file as found";
         ASSERT_EQ(log.Count(LogLevel::Error), 1);
         const std::string& line = log.Lines().back().text;
         EXPECT_NE(line.find(store.FilePath().string()), std::string::npos) << line;
@@ -119,12 +126,14 @@ TEST(PrefStoreDamage, RowsOfNoKnownTypeAreSkippedWithAWarningAndCanBeDeleted) {
         store.SetInt("good", 1);
         ASSERT_TRUE(store.Save());
     }
-    RunSql(dir.File("prefs.sqlite"), "INSERT INTO prefs VALUES('blob', x'00ff'), ('null', NULL), ('huge', 9000000000)");
+    RunSql(dir.File("prefs.sqlite"),
+           "INSERT INTO prefs VALUES('blob', x'00ff'), ('null', NULL), ('huge', 9000000000)");
     LogCapture log;
     PrefStore store;
     ASSERT_TRUE(store.Open(dir.Path()));
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
-    for (const char* key : {"\"blob\"", "\"null\"", "\"huge\""}) EXPECT_TRUE(log.Contains(LogLevel::Warning, key)) << key;
+    for (const char* key : {"\"blob\"", "\"null\"", "\"huge\""})
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, key)) << key;
     EXPECT_EQ(store.GetInt("good"), 1);
     EXPECT_FALSE(store.HasKey("huge"));
 

@@ -46,18 +46,28 @@ TEST(PrefStoreOpen, CreatesAMissingFolderAndSaysItStartsFresh) {
 }
 
 TEST_F(PrefStoreTest, ValuesOfEachTypeSurviveAReopenExactly) {
-    const std::vector<int> ints = {0, 1, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    const std::vector<int> ints = {0, 1, -1, std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max()};
     // 2.0f checks that an integral float comes back as a float, not as an int.
-    const std::vector<float> floats = {0.0f, 2.0f, 0.1f, -3.5e-20f, std::numeric_limits<float>::denorm_min(),
-                                       std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity()};
+    const std::vector<float> floats = {0.0f,
+                                       2.0f,
+                                       0.1f,
+                                       -3.5e-20f,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::infinity()};
     const std::vector<std::string> strings = {"", "yes", std::string("nul\0inside", 10), "Ünïcødé ✓ 星",
                                               std::string(100000, 'x')};
-    for (size_t i = 0; i < ints.size(); ++i) store.SetInt("int" + std::to_string(i), ints[i]);
-    for (size_t i = 0; i < floats.size(); ++i) store.SetFloat("float" + std::to_string(i), floats[i]);
-    for (size_t i = 0; i < strings.size(); ++i) store.SetString("string" + std::to_string(i), strings[i]);
+    for (size_t i = 0; i < ints.size(); ++i)
+        store.SetInt("int" + std::to_string(i), ints[i]);
+    for (size_t i = 0; i < floats.size(); ++i)
+        store.SetFloat("float" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < strings.size(); ++i)
+        store.SetString("string" + std::to_string(i), strings[i]);
     ASSERT_TRUE(store.Save());
     Reopen();
-    for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(store.GetInt("int" + std::to_string(i), 42), ints[i]) << i;
+    for (size_t i = 0; i < ints.size(); ++i)
+        EXPECT_EQ(store.GetInt("int" + std::to_string(i), 42), ints[i]) << i;
     for (size_t i = 0; i < floats.size(); ++i)
         EXPECT_EQ(store.GetFloat("float" + std::to_string(i), 42.0f), floats[i]) << i;
     for (size_t i = 0; i < strings.size(); ++i)
@@ -132,21 +142,34 @@ TEST_F(PrefStoreTest, ChangesNotSavedDoNotSurviveAReopen) {
 }
 
 TEST_F(PrefStoreTest, KeysWithQuotesUnicodeAndSqlRoundTrip) {
-    const std::vector<std::string> keys = {
-        "it's", "\"quoted\"", "'; DROP TABLE prefs; --", "x') OR 1=1; DELETE FROM prefs; --", "FindGameCafé",
-        "名前", "dice 🎲", "%_*?[]", "", "line\nbreak", std::string("nul\0key", 7), "  padded  "};
+    const std::vector<std::string> keys = {"it's",
+                                           "\"quoted\"",
+                                           "'; DROP TABLE prefs; --",
+                                           "x') OR 1=1; DELETE FROM prefs; --",
+                                           "FindGameCafé",
+                                           "名前",
+                                           "dice 🎲",
+                                           "%_*?[]",
+                                           "",
+                                           "line\nbreak",
+                                           std::string("nul\0key", 7),
+                                           "  padded  "};
     store.SetInt("Stars_L5", 3);
-    for (auto& key : keys) store.SetString(key, key + " = '" + key + "'");
+    for (auto& key : keys)
+        store.SetString(key, key + " = '" + key + "'");
     ASSERT_TRUE(store.Save());
     Reopen();
-    for (auto& key : keys) EXPECT_EQ(store.GetString(key, "missing"), key + " = '" + key + "'") << key;
+    for (auto& key : keys)
+        EXPECT_EQ(store.GetString(key, "missing"), key + " = '" + key + "'") << key;
     EXPECT_EQ(store.GetInt("Stars_L5"), 3);
     EXPECT_FALSE(store.HasKey("nul"));
 
-    for (auto& key : keys) store.DeleteKey(key);
+    for (auto& key : keys)
+        store.DeleteKey(key);
     ASSERT_TRUE(store.Save());
     Reopen();
-    for (auto& key : keys) EXPECT_FALSE(store.HasKey(key)) << key;
+    for (auto& key : keys)
+        EXPECT_FALSE(store.HasKey(key)) << key;
     EXPECT_EQ(store.GetInt("Stars_L5"), 3);
 }
 
