@@ -61,9 +61,11 @@ int main(int argc, char** argv) {
     engine::Engine engine(config);
 
     int contentErrors = 0;
-    engine.scenes().sceneLoaded.AddListener([&](engine::Scene&) { contentErrors += engine.scenes().lastLoadErrors(); });
+    engine.scenes().sceneLoaded.AddListener(
+        [&](engine::Scene&) { contentErrors += engine.scenes().lastLoadErrors(); });
     if (!engine.scenes().LoadBuildList()) return 2;
-    bool loaded = cl->scene.empty() ? engine.scenes().LoadSceneNow(0) : engine.scenes().LoadSceneNow(cl->scene);
+    bool loaded =
+        cl->scene.empty() ? engine.scenes().LoadSceneNow(0) : engine.scenes().LoadSceneNow(cl->scene);
     if (!loaded) return 2;
     int status = RunHeadless(engine, *cl);
     if (status == 0 && contentErrors > 0) {

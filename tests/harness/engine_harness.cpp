@@ -31,9 +31,12 @@ void TempDir::Write(std::string_view relative, std::string_view text) const {
     out << text;
 }
 
-fs::path DemoContent() { return fs::path(CURIO_SOURCE_DIR) / "content"; }
+fs::path DemoContent() {
+    return fs::path(CURIO_SOURCE_DIR) / "content";
+}
 
-EngineHarness::EngineHarness(fs::path contentDir, double frameTime, std::uint64_t seed) : frameTime_(frameTime) {
+EngineHarness::EngineHarness(fs::path contentDir, double frameTime, std::uint64_t seed)
+    : frameTime_(frameTime) {
     engine::Console::SetStderr(std::getenv("CURIO_TEST_LOG") != nullptr);
     if (contentDir.empty()) {
         ownContent_ = std::make_unique<TempDir>();
@@ -63,7 +66,8 @@ void EngineHarness::WriteContent(std::string_view relative, std::string_view tex
 
 void EngineHarness::WriteBuildList(std::initializer_list<const char*> sceneNames) const {
     std::string xml = "<build>\n";
-    for (auto* n : sceneNames) xml += std::string("  <scene name=\"") + n + "\" file=\"Scenes/" + n + "\"/>\n";
+    for (auto* n : sceneNames)
+        xml += std::string("  <scene name=\"") + n + "\" file=\"Scenes/" + n + "\"/>\n";
     xml += "</build>\n";
     WriteContent("build.xml", xml);
 }
@@ -75,7 +79,8 @@ bool EngineHarness::LoadScene(std::string_view name) {
 }
 
 void EngineHarness::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine_->Step(frameTime_);
+    for (int i = 0; i < frames; ++i)
+        engine_->Step(frameTime_);
 }
 
 void EngineHarness::StepSeconds(double seconds) {
@@ -86,7 +91,8 @@ void EngineHarness::StepSeconds(double seconds) {
 std::string EngineHarness::Problems() const {
     std::string out;
     for (auto& l : log_.Lines())
-        if (l.level != engine::LogLevel::Info) out += std::string(engine::Console::LevelName(l.level)) + ": " + l.text + "\n";
+        if (l.level != engine::LogLevel::Info)
+            out += std::string(engine::Console::LevelName(l.level)) + ": " + l.text + "\n";
     return out;
 }
 

@@ -28,7 +28,8 @@ const char* CommandLine::Usage() {
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "curio";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "curio";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "curio";
     return std::filesystem::path(".curio-data");
@@ -66,14 +67,16 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             if (flag == "--replay") cl.replayFile = std::string(v);
             if (flag == "--record") cl.recordFile = std::string(v);
             if (flag == "--size") {
-                if (!ParseSize(v, cl.width, cl.height)) return fail("--size takes WIDTHxHEIGHT, not \"" + std::string(v) + "\"");
+                if (!ParseSize(v, cl.width, cl.height))
+                    return fail("--size takes WIDTHxHEIGHT, not \"" + std::string(v) + "\"");
                 cl.sizeGiven = true;
             }
             if (flag == "--dpi" && (!ParseFloat(v, cl.dpi) || cl.dpi <= 0))
                 return fail("--dpi takes a positive number, not \"" + std::string(v) + "\"");
             if (flag == "--frames") {
                 std::uint64_t n = 0;
-                if (!ParseU64(v, n)) return fail("--frames takes a whole number, not \"" + std::string(v) + "\"");
+                if (!ParseU64(v, n))
+                    return fail("--frames takes a whole number, not \"" + std::string(v) + "\"");
                 cl.frames = n;
             }
             if (flag == "--fixed-dt") {
@@ -84,13 +87,15 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             }
             if (flag == "--seed") {
                 std::uint64_t n = 0;
-                if (!ParseU64(v, n)) return fail("--seed takes a whole number, not \"" + std::string(v) + "\"");
+                if (!ParseU64(v, n))
+                    return fail("--seed takes a whole number, not \"" + std::string(v) + "\"");
                 cl.seed = n;
             }
             if (flag == "--screenshot") {
                 auto colon = v.find(':');
                 ScreenshotRequest s;
-                if (colon == std::string_view::npos || !ParseU64(v.substr(0, colon), s.frame) || colon + 1 >= v.size())
+                if (colon == std::string_view::npos || !ParseU64(v.substr(0, colon), s.frame) ||
+                    colon + 1 >= v.size())
                     return fail("--screenshot takes FRAME:FILE, not \"" + std::string(v) + "\"");
                 s.file = std::string(v.substr(colon + 1));
                 cl.screenshots.push_back(std::move(s));

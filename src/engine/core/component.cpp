@@ -11,9 +11,15 @@ namespace {
 const std::string kNoName;
 }
 
-RectTransform* Component::rectTransform() const { return owner_ ? owner_->rectTransform() : nullptr; }
-const std::string& Component::name() const { return owner_ ? owner_->name() : kNoName; }
-const std::string& Component::TypeName() const { return type_ ? type_->name : kNoName; }
+RectTransform* Component::rectTransform() const {
+    return owner_ ? owner_->rectTransform() : nullptr;
+}
+const std::string& Component::name() const {
+    return owner_ ? owner_->name() : kNoName;
+}
+const std::string& Component::TypeName() const {
+    return type_ ? type_->name : kNoName;
+}
 
 bool Component::isActiveAndEnabled() const {
     return owner_ && owner_->activeInHierarchy() && owner_->isLive() && IsEnabledSelf();

@@ -31,8 +31,7 @@ public:
     const std::string& TypeName() const;
     const TypeInfo* Type() const { return type_; }
 
-    template <class T>
-    T* GetComponent() const;
+    template <class T> T* GetComponent() const;
 
     // Active in hierarchy and (for behaviours) enabled.
     bool isActiveAndEnabled() const;
@@ -81,7 +80,6 @@ private:
 
 #include "engine/core/game_object.h"
 
-template <class T>
-T* engine::Component::GetComponent() const {
+template <class T> T* engine::Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }

@@ -19,9 +19,12 @@ ConsoleState& State() {
 
 const char* Console::LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "INFO";
-    case LogLevel::Warning: return "WARNING";
-    case LogLevel::Error: return "ERROR";
+    case LogLevel::Info:
+        return "INFO";
+    case LogLevel::Warning:
+        return "WARNING";
+    case LogLevel::Error:
+        return "ERROR";
     }
     return "?";
 }
@@ -31,12 +34,19 @@ void Console::Write(LogLevel level, const std::string& line) {
     if (s.toStderr) std::fprintf(stderr, "%s: %s\n", LevelName(level), line.c_str());
     // A sink may remove itself while it runs: walk a copy.
     auto sinks = s.sinks;
-    for (auto& [handle, sink] : sinks) sink(level, line);
+    for (auto& [handle, sink] : sinks)
+        sink(level, line);
 }
 
-void Console::Info(const std::string& line) { Write(LogLevel::Info, line); }
-void Console::Warning(const std::string& line) { Write(LogLevel::Warning, line); }
-void Console::Error(const std::string& line) { Write(LogLevel::Error, line); }
+void Console::Info(const std::string& line) {
+    Write(LogLevel::Info, line);
+}
+void Console::Warning(const std::string& line) {
+    Write(LogLevel::Warning, line);
+}
+void Console::Error(const std::string& line) {
+    Write(LogLevel::Error, line);
+}
 
 int Console::AddSink(Sink sink) {
     auto& s = State();
@@ -44,13 +54,21 @@ int Console::AddSink(Sink sink) {
     return s.nextHandle++;
 }
 
-void Console::RemoveSink(int handle) { State().sinks.erase(handle); }
-void Console::SetStderr(bool on) { State().toStderr = on; }
+void Console::RemoveSink(int handle) {
+    State().sinks.erase(handle);
+}
+void Console::SetStderr(bool on) {
+    State().toStderr = on;
+}
 
 LogCapture::LogCapture()
-    : handle_(Console::AddSink([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); })) {}
+    : handle_(Console::AddSink([this](LogLevel level, const std::string& text) {
+          lines_.push_back({level, text});
+      })) {}
 
-LogCapture::~LogCapture() { Console::RemoveSink(handle_); }
+LogCapture::~LogCapture() {
+    Console::RemoveSink(handle_);
+}
 
 bool LogCapture::Contains(const std::string& text) const {
     for (auto& l : lines_)
@@ -66,7 +84,8 @@ bool LogCapture::Contains(LogLevel level, const std::string& text) const {
 
 int LogCapture::Count(LogLevel level) const {
     int n = 0;
-    for (auto& l : lines_) n += l.level == level;
+    for (auto& l : lines_)
+        n += l.level == level;
     return n;
 }
 

@@ -19,7 +19,9 @@ namespace {
 Engine* currentEngine = nullptr;
 }
 
-Engine* Engine::Current() { return currentEngine; }
+Engine* Engine::Current() {
+    return currentEngine;
+}
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     previous_ = currentEngine;
@@ -55,7 +57,9 @@ void Engine::RunPhase(FramePhase phase) {
         if (h.phase == phase) h.fn();
 }
 
-void Engine::RegisterLive(Component* component) { live_.push_back(component); }
+void Engine::RegisterLive(Component* component) {
+    live_.push_back(component);
+}
 
 void Engine::UnregisterLive(Component* component) {
     for (auto it = live_.rbegin(); it != live_.rend(); ++it)
@@ -66,7 +70,9 @@ void Engine::UnregisterLive(Component* component) {
         }
 }
 
-int Engine::LiveCount() const { return static_cast<int>(live_.size() - liveHoles_); }
+int Engine::LiveCount() const {
+    return static_cast<int>(live_.size() - liveHoles_);
+}
 
 void Engine::RunStarts() {
     const size_t count = live_.size();
@@ -129,7 +135,8 @@ void Engine::ProcessDestroys() {
                               [now](const PendingDestroy& d) { return d.due > now + 1e-9; });
     std::vector<PendingDestroy> ready(std::make_move_iterator(due), std::make_move_iterator(destroys_.end()));
     destroys_.erase(due, destroys_.end());
-    for (auto& d : ready) DestroyNow(d.target.GetObject());
+    for (auto& d : ready)
+        DestroyNow(d.target.GetObject());
 }
 
 void Engine::DestroyNow(Object* object) {
@@ -143,7 +150,8 @@ void Engine::DestroyComponentNow(Component* c) {
     GameObject* owner = c->gameObject();
     if (!owner) return;
     if (c == owner->rectTransform()) {
-        Console::Error("GAMEOBJECT: the RectTransform of \"" + owner->name() + "\" cannot be destroyed alone");
+        Console::Error("GAMEOBJECT: the RectTransform of \"" + owner->name() +
+                       "\" cannot be destroyed alone");
         return;
     }
     if (c->enabledCalled_) {
@@ -162,7 +170,8 @@ void Engine::DestroyObjectNow(GameObject* g) {
     // Callbacks for the whole subtree first, then it goes at once.
     std::vector<GameObject*> subtree{g};
     for (size_t i = 0; i < subtree.size(); ++i)
-        for (auto& child : subtree[i]->children_) subtree.push_back(child.get());
+        for (auto& child : subtree[i]->children_)
+            subtree.push_back(child.get());
     for (auto* o : subtree) {
         o->MarkDestroying();
         for (auto& c : o->components_) {

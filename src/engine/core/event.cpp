@@ -30,10 +30,12 @@ void Event::Invoke() const {
             continue;
         }
         if (!m->call(*c, t.argument))
-            Console::Error("EVENT: \"" + t.source + "\": the argument \"" + t.argument + "\" is not " + m->expected);
+            Console::Error("EVENT: \"" + t.source + "\": the argument \"" + t.argument + "\" is not " +
+                           m->expected);
     }
     auto listenersNow = listeners_;
-    for (auto& [id, l] : listenersNow) l();
+    for (auto& [id, l] : listenersNow)
+        l();
 }
 
 } // namespace engine

@@ -39,19 +39,21 @@ private:
 };
 
 // Listeners with arguments, for widget values (a slider's value, a scroll position).
-template <class... Args>
-class Signal {
+template <class... Args> class Signal {
 public:
     using Listener = std::function<void(Args...)>;
     int AddListener(Listener l) {
         listeners_.emplace_back(nextId_, std::move(l));
         return nextId_++;
     }
-    void RemoveListener(int id) { std::erase_if(listeners_, [id](auto& p) { return p.first == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(listeners_, [id](auto& p) { return p.first == id; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
     void Invoke(Args... args) const {
         auto copy = listeners_;
-        for (auto& [id, l] : copy) l(args...);
+        for (auto& [id, l] : copy)
+            l(args...);
     }
     bool empty() const { return listeners_.empty(); }
 

@@ -6,7 +6,9 @@
 namespace engine::fieldio {
 
 namespace {
-bool IsNullText(std::string_view t) { return t.empty() || t == "null" || t == "none"; }
+bool IsNullText(std::string_view t) {
+    return t.empty() || t == "null" || t == "none";
+}
 
 std::string TypeNameOf(const std::type_info& type) {
     auto* info = ComponentRegistry::Get().Find(std::type_index(type));
@@ -79,13 +81,15 @@ bool SetEvent(Event& event, std::string_view text, FieldLoad& load) {
             continue;
         }
         if (!type->FindMethod(binding->method)) {
-            load.Error("binding \"" + std::string(piece) + "\": " + binding->component + " has no bindable method \"" +
-                       binding->method + "\"");
+            load.Error("binding \"" + std::string(piece) + "\": " + binding->component +
+                       " has no bindable method \"" + binding->method + "\"");
             continue;
         }
-        event.targets.push_back({{}, binding->component, binding->method, binding->argument, std::string(piece)});
+        event.targets.push_back(
+            {{}, binding->component, binding->method, binding->argument, std::string(piece)});
         size_t index = event.targets.size() - 1;
-        load.ResolveLater(binding->object, [&event, index](GameObject* g) { event.targets[index].object = g; });
+        load.ResolveLater(binding->object,
+                          [&event, index](GameObject* g) { event.targets[index].object = g; });
     }
     return ok;
 }
@@ -95,10 +99,13 @@ void RemapRef(RefBase& ref, const RefRemap& remap) {
 }
 
 void RemapEvent(Event& event, const RefRemap& remap) {
-    for (auto& t : event.targets) RemapRef(t.object, remap);
+    for (auto& t : event.targets)
+        RemapRef(t.object, remap);
 }
 
-void StartBoundRoutine(Component& owner, Routine routine) { owner.StartRoutine(std::move(routine)); }
+void StartBoundRoutine(Component& owner, Routine routine) {
+    owner.StartRoutine(std::move(routine));
+}
 
 void AddEnabledField(TypeInfo& info) {
     FieldInfo f;

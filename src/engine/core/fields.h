@@ -36,74 +36,65 @@ void StartBoundRoutine(Component& owner, Routine routine);
 } // namespace fieldio
 
 // How one kind of member is read from text, copied and re-pointed.
-template <class M, class = void>
-struct FieldCodec;
+template <class M, class = void> struct FieldCodec;
 
-template <class M>
-struct PlainCodec {
+template <class M> struct PlainCodec {
     static void Remap(M&, const RefRemap&) {}
     static constexpr bool hasRefs = false;
 };
 
-template <>
-struct FieldCodec<bool> : PlainCodec<bool> {
+template <> struct FieldCodec<bool> : PlainCodec<bool> {
     static constexpr const char* expected = "true or false";
     static bool Set(bool& m, std::string_view t, FieldLoad&) { return ParseBool(t, m); }
 };
-template <>
-struct FieldCodec<int> : PlainCodec<int> {
+template <> struct FieldCodec<int> : PlainCodec<int> {
     static constexpr const char* expected = "a whole number";
     static bool Set(int& m, std::string_view t, FieldLoad&) { return ParseInt(t, m); }
 };
-template <>
-struct FieldCodec<float> : PlainCodec<float> {
+template <> struct FieldCodec<float> : PlainCodec<float> {
     static constexpr const char* expected = "a number";
     static bool Set(float& m, std::string_view t, FieldLoad&) { return ParseFloat(t, m); }
 };
-template <>
-struct FieldCodec<std::string> : PlainCodec<std::string> {
+template <> struct FieldCodec<std::string> : PlainCodec<std::string> {
     static constexpr const char* expected = "a text";
     static bool Set(std::string& m, std::string_view t, FieldLoad&) {
         m = std::string(t);
         return true;
     }
 };
-template <>
-struct FieldCodec<Vector2> : PlainCodec<Vector2> {
+template <> struct FieldCodec<Vector2> : PlainCodec<Vector2> {
     static constexpr const char* expected = "two numbers \"x y\"";
     static bool Set(Vector2& m, std::string_view t, FieldLoad&) { return ParseVector2(t, m); }
 };
-template <>
-struct FieldCodec<Vector3> : PlainCodec<Vector3> {
+template <> struct FieldCodec<Vector3> : PlainCodec<Vector3> {
     static constexpr const char* expected = "numbers \"x y z\"";
     static bool Set(Vector3& m, std::string_view t, FieldLoad&) { return ParseVector3(t, m); }
 };
-template <>
-struct FieldCodec<Color> : PlainCodec<Color> {
+template <> struct FieldCodec<Color> : PlainCodec<Color> {
     static constexpr const char* expected = "a colour \"#RRGGBB\", \"#RRGGBBAA\" or \"r g b [a]\"";
     static bool Set(Color& m, std::string_view t, FieldLoad&) { return ParseColor(t, m); }
 };
-template <>
-struct FieldCodec<ResourcePath> : PlainCodec<ResourcePath> {
+template <> struct FieldCodec<ResourcePath> : PlainCodec<ResourcePath> {
     static constexpr const char* expected = "a resource path";
-    static bool Set(ResourcePath& m, std::string_view t, FieldLoad& l) { return fieldio::SetResource(m, t, l); }
+    static bool Set(ResourcePath& m, std::string_view t, FieldLoad& l) {
+        return fieldio::SetResource(m, t, l);
+    }
 };
-template <>
-struct FieldCodec<Event> {
+template <> struct FieldCodec<Event> {
     static constexpr const char* expected = "bindings \"object:Component.Method\" separated by \";\"";
     static constexpr bool hasRefs = true;
     static bool Set(Event& m, std::string_view t, FieldLoad& l) { return fieldio::SetEvent(m, t, l); }
     static void Remap(Event& m, const RefRemap& r) { fieldio::RemapEvent(m, r); }
 };
-template <>
-struct FieldCodec<Ref<GameObject>> {
+template <> struct FieldCodec<Ref<GameObject>> {
     static constexpr const char* expected = "an object reference \"@path\"";
     static constexpr bool hasRefs = true;
-    static bool Set(Ref<GameObject>& m, std::string_view t, FieldLoad& l) { return fieldio::SetObjectRef(m, t, l); }
+    static bool Set(Ref<GameObject>& m, std::string_view t, FieldLoad& l) {
+        return fieldio::SetObjectRef(m, t, l);
+    }
     static void Remap(Ref<GameObject>& m, const RefRemap& r) { fieldio::RemapRef(m, r); }
 };
-template <class C>
-struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+template <class C> struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static constexpr const char* expected = "a component reference \"@path\" or \"@path:Type\"";
     static constexpr bool hasRefs = true;
     static Component* Find(GameObject* g);
@@ -112,19 +103,22 @@ struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     }
     static void Remap(Ref<C>& m, const RefRemap& r) { fieldio::RemapRef(m, r); }
 };
-template <class X>
-struct FieldCodec<std::vector<X>> {
+template <class X> struct FieldCodec<std::vector<X>> {
     static constexpr const char* expected = FieldCodec<X>::expected;
     static constexpr bool hasRefs = FieldCodec<X>::hasRefs;
     static bool SetItems(std::vector<X>& m, const std::vector<std::string>& items, FieldLoad& l) {
         m.assign(items.size(), X{});
         bool ok = true;
-        for (size_t i = 0; i < items.size(); ++i) ok = FieldCodec<X>::Set(m[i], items[i], l) && ok;
+        for (size_t i = 0; i < items.size(); ++i)
+            ok = FieldCodec<X>::Set(m[i], items[i], l) && ok;
         return ok;
     }
-    static bool Set(std::vector<X>& m, std::string_view t, FieldLoad& l) { return SetItems(m, SplitWords(t), l); }
+    static bool Set(std::vector<X>& m, std::string_view t, FieldLoad& l) {
+        return SetItems(m, SplitWords(t), l);
+    }
     static void Remap(std::vector<X>& m, const RefRemap& r) {
-        for (auto& x : m) FieldCodec<X>::Remap(x, r);
+        for (auto& x : m)
+            FieldCodec<X>::Remap(x, r);
     }
 };
 
@@ -133,13 +127,11 @@ Component* FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>>
     return g ? g->template GetComponent<C>() : nullptr;
 }
 
-template <class T>
-class Fields {
+template <class T> class Fields {
 public:
     explicit Fields(TypeInfo& info) : info_(info) {}
 
-    template <class M, class C>
-    Fields& field(const char* name, M C::*member) {
+    template <class M, class C> Fields& field(const char* name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the described type");
         using Codec = FieldCodec<M>;
         FieldInfo f;
@@ -148,7 +140,9 @@ public:
         f.set = [member](Component& c, std::string_view text, FieldLoad& load) {
             return Codec::Set(Self(c).*member, text, load);
         };
-        if constexpr (requires(M& m, const std::vector<std::string>& v, FieldLoad& l) { Codec::SetItems(m, v, l); })
+        if constexpr (requires(M & m, const std::vector<std::string>& v, FieldLoad& l) {
+                          Codec::SetItems(m, v, l);
+                      })
             f.setItems = [member](Component& c, const std::vector<std::string>& items, FieldLoad& load) {
                 return Codec::SetItems(Self(c).*member, items, load);
             };
@@ -168,7 +162,8 @@ public:
         FieldInfo f;
         f.name = name;
         f.expected = "one of";
-        for (auto& [n, v] : names) f.expected += std::string(" ") + n;
+        for (auto& [n, v] : names)
+            f.expected += std::string(" ") + n;
         f.set = [member, names](Component& c, std::string_view text, FieldLoad&) {
             auto t = Trim(text);
             for (auto& [n, v] : names)
@@ -182,8 +177,7 @@ public:
         return *this;
     }
 
-    template <class R, class C>
-    Fields& method(const char* name, R (C::*fn)()) {
+    template <class R, class C> Fields& method(const char* name, R (C::*fn)()) {
         MethodInfo m;
         m.name = name;
         m.call = [fn](Component& c, std::string_view) {
@@ -194,8 +188,7 @@ public:
         return *this;
     }
 
-    template <class R, class C, class A>
-    Fields& method(const char* name, R (C::*fn)(A)) {
+    template <class R, class C, class A> Fields& method(const char* name, R (C::*fn)(A)) {
         using Arg = std::remove_cvref_t<A>;
         MethodInfo m;
         m.name = name;
@@ -213,8 +206,7 @@ public:
 
 private:
     static T& Self(Component& c) { return static_cast<T&>(c); }
-    template <class R, class F>
-    static void Invoke(Component& c, F&& call) {
+    template <class R, class F> static void Invoke(Component& c, F&& call) {
         if constexpr (std::is_same_v<R, Routine>)
             fieldio::StartBoundRoutine(c, call());
         else
@@ -232,8 +224,7 @@ namespace fieldio {
 void AddEnabledField(TypeInfo& info);
 } // namespace fieldio
 
-template <class T>
-bool RegisterComponent(const char* name, const char* baseName = "") {
+template <class T> bool RegisterComponent(const char* name, const char* baseName = "") {
     TypeInfo info;
     info.name = name;
     info.baseName = baseName;
@@ -241,7 +232,7 @@ bool RegisterComponent(const char* name, const char* baseName = "") {
     info.create = [] { return std::make_unique<T>(); };
     info.isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
     Fields<T> f(info);
-    if constexpr (requires(Fields<T>& fl) { T::Describe(fl); }) T::Describe(f);
+    if constexpr (requires(Fields<T> & fl) { T::Describe(fl); }) T::Describe(f);
     if constexpr (std::is_base_of_v<Behaviour, T>)
         if (info.baseName.empty()) fieldio::AddEnabledField(info);
     ComponentRegistry::Get().Add(std::move(info));
@@ -251,12 +242,12 @@ bool RegisterComponent(const char* name, const char* baseName = "") {
 } // namespace engine
 
 // Registers a component type under its own name; use once, in the type's source file.
-#define CURIO_COMPONENT(Type)                                                                                   \
-    namespace {                                                                                                 \
-    [[maybe_unused]] const bool curioRegistered##Type = ::engine::RegisterComponent<Type>(#Type);               \
+#define CURIO_COMPONENT(Type)                                                                                \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool curioRegistered##Type = ::engine::RegisterComponent<Type>(#Type);            \
     }
 // The same for a type whose base type is registered too: the base's fields apply.
-#define CURIO_COMPONENT_DERIVED(Type, Base)                                                                     \
-    namespace {                                                                                                 \
-    [[maybe_unused]] const bool curioRegistered##Type = ::engine::RegisterComponent<Type>(#Type, #Base);        \
+#define CURIO_COMPONENT_DERIVED(Type, Base)                                                                  \
+    namespace {                                                                                              \
+    [[maybe_unused]] const bool curioRegistered##Type = ::engine::RegisterComponent<Type>(#Type, #Base);     \
     }

@@ -115,7 +115,8 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 
 void GameObject::SetSceneRecursive(Scene* s) {
     scene_ = s;
-    for (auto& c : children_) c->SetSceneRecursive(s);
+    for (auto& c : children_)
+        c->SetSceneRecursive(s);
 }
 
 void GameObject::AttachTo(GameObject* newParent, Scene* scene, int siblingIndex) {
@@ -156,14 +157,16 @@ void GameObject::RefreshActive(bool parentActive) {
             DeactivateComponents();
     }
     // A callback may have changed this object's own flag again; children follow what is now.
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->RefreshActive(activeInHierarchy_);
 }
 
 void GameObject::GoLive() {
     if (live_) return;
     live_ = true;
     if (activeInHierarchy_) ActivateComponents();
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->GoLive();
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->GoLive();
 }
 
 void GameObject::Wake(Component* c) {
@@ -239,7 +242,8 @@ void GameObject::CollectComponents(bool includeInactive, std::vector<Component*>
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
         if (match(c.get())) out.push_back(c.get());
-    for (auto& child : children_) child->CollectComponents(includeInactive, out, match);
+    for (auto& child : children_)
+        child->CollectComponents(includeInactive, out, match);
 }
 
 // --- lookup among active objects -----------------------------------------------------
@@ -255,8 +259,7 @@ GameObject* FirstActive(const std::vector<std::unique_ptr<GameObject>>& list, Fn
     return nullptr;
 }
 
-template <class Fn>
-void EachActive(const std::vector<std::unique_ptr<GameObject>>& list, Fn&& fn) {
+template <class Fn> void EachActive(const std::vector<std::unique_ptr<GameObject>>& list, Fn&& fn) {
     for (auto& o : list) {
         if (!o->activeInHierarchy()) continue;
         fn(o.get());
@@ -264,8 +267,7 @@ void EachActive(const std::vector<std::unique_ptr<GameObject>>& list, Fn&& fn) {
     }
 }
 
-template <class Fn>
-GameObject* FirstInScenes(Fn&& match) {
+template <class Fn> GameObject* FirstInScenes(Fn&& match) {
     auto* engine = Engine::Current();
     if (!engine) return nullptr;
     if (auto* g = FirstActive(engine->scenes().GetActiveScene().roots(), match)) return g;
@@ -283,10 +285,12 @@ GameObject* FindByPath(std::string_view path) {
         return g && g->activeInHierarchy() ? g : nullptr;
     };
     // A path names a chain from a root, or (unanchored) from any active object.
-    if (auto* g = FirstInScenes([&](GameObject* o) { return !o->parent() && o->name() == rootName && tryFrom(o); }))
+    if (auto* g =
+            FirstInScenes([&](GameObject* o) { return !o->parent() && o->name() == rootName && tryFrom(o); }))
         return tryFrom(g);
     if (anchored) return nullptr;
-    if (auto* g = FirstInScenes([&](GameObject* o) { return o->name() == rootName && tryFrom(o); })) return tryFrom(g);
+    if (auto* g = FirstInScenes([&](GameObject* o) { return o->name() == rootName && tryFrom(o); }))
+        return tryFrom(g);
     return nullptr;
 }
 } // namespace
@@ -324,9 +328,11 @@ void DontDestroyOnLoad(GameObject* object) {
     auto* engine = Engine::Current();
     if (!object || !engine) return;
     GameObject* root = object;
-    while (root->parent()) root = root->parent();
+    while (root->parent())
+        root = root->parent();
     if (root != object)
-        Console::Warning("GAMEOBJECT: DontDestroyOnLoad works on roots; keeping \"" + root->name() + "\" whole");
+        Console::Warning("GAMEOBJECT: DontDestroyOnLoad works on roots; keeping \"" + root->name() +
+                         "\" whole");
     Scene& keep = engine->scenes().persistentScene();
     if (root->scene() == &keep) return;
     root->AttachTo(nullptr, &keep, -1);

@@ -57,24 +57,18 @@ public:
 
     RectTransform* rectTransform() const { return rect_; }
 
-    template <class T>
-    T* AddComponent();
+    template <class T> T* AddComponent();
     // Adds a registered component by type; null (and an error) when it cannot be added.
     Component* AddComponent(const TypeInfo& type);
     Component* AddComponent(std::unique_ptr<Component> component, const TypeInfo* type);
     // Removes at once without callbacks beyond OnDisable/OnDestroy; use Destroy in game code.
     void RemoveComponent(Component* component);
 
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInParent() const;
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
     Component* GetComponent(const TypeInfo& type) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -103,17 +97,15 @@ private:
     void SetSceneRecursive(Scene* s);
     void ActivateComponents();
     void DeactivateComponents();
-    void CollectComponents(bool includeInactive, std::vector<Component*>& out, bool (*match)(Component*)) const;
+    void CollectComponents(bool includeInactive, std::vector<Component*>& out,
+                           bool (*match)(Component*)) const;
     void GoLive();
     static GameObject* CloneInto(GameObject* original, GameObject* parent, Scene* scene,
                                  std::unordered_map<Object*, Object*>& map);
     void Wake(Component* c);
     // Runs OnEnable or OnDisable when the component's activity differs from what it was told.
     void SyncEnabled(Component* c);
-    template <class T>
-    static bool Is(Component* c) {
-        return dynamic_cast<T*>(c) != nullptr;
-    }
+    template <class T> static bool Is(Component* c) { return dynamic_cast<T*>(c) != nullptr; }
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -136,44 +128,39 @@ void DontDestroyOnLoad(GameObject* object);
 // are pointed at the copies.
 GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr);
 
-template <class T>
-T* GameObject::AddComponent() {
+template <class T> T* GameObject::AddComponent() {
     return static_cast<T*>(AddComponent(std::make_unique<T>(), nullptr));
 }
 
-template <class T>
-T* GameObject::GetComponent() const {
+template <class T> T* GameObject::GetComponent() const {
     for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponents() const {
+template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<Component*> found;
     CollectComponents(includeInactive, found, &Is<T>);
     std::vector<T*> out;
     out.reserve(found.size());
-    for (auto* c : found) out.push_back(static_cast<T*>(c));
+    for (auto* c : found)
+        out.push_back(static_cast<T*>(c));
     return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
     auto all = GetComponentsInChildren<T>(includeInactive);
     return all.empty() ? nullptr : all.front();
 }
 
-template <class T>
-T* GameObject::GetComponentInParent() const {
+template <class T> T* GameObject::GetComponentInParent() const {
     for (const GameObject* o = this; o; o = o->parent_)
         if (auto* t = o->GetComponent<T>()) return t;
     return nullptr;

@@ -36,7 +36,8 @@ GameObject* GameObject::CloneInto(GameObject* original, GameObject* parent, Scen
         }
         const TypeInfo* type = c->Type();
         if (!type || !type->create) {
-            Console::Warning("GAMEOBJECT: a component of \"" + original->name() + "\" is not registered; the copy lacks it");
+            Console::Warning("GAMEOBJECT: a component of \"" + original->name() +
+                             "\" is not registered; the copy lacks it");
             continue;
         }
         Component* added = copy->AddComponent(type->create(), type);
@@ -47,7 +48,8 @@ GameObject* GameObject::CloneInto(GameObject* original, GameObject* parent, Scen
         parent->children_.push_back(std::move(obj));
     else
         scene->roots_.push_back(std::move(obj));
-    for (auto& child : original->children_) CloneInto(child.get(), copy, scene, map);
+    for (auto& child : original->children_)
+        CloneInto(child.get(), copy, scene, map);
     return copy;
 }
 

@@ -9,7 +9,9 @@ void LoadSceneAfter::Describe(Fields<LoadSceneAfter>& f) {
     f.field("scene", &LoadSceneAfter::scene).field("seconds", &LoadSceneAfter::seconds);
 }
 
-void LoadSceneAfter::Start() { StartRoutine(WaitAndLoad()); }
+void LoadSceneAfter::Start() {
+    StartRoutine(WaitAndLoad());
+}
 
 Routine LoadSceneAfter::WaitAndLoad() {
     co_await Wait(seconds);

@@ -6,10 +6,14 @@ namespace {
 std::uint64_t nextInstanceId = 1;
 }
 
-Object::Object() : anchor_(std::make_shared<ObjectAnchor>()), id_(nextInstanceId++) { anchor_->object = this; }
+Object::Object() : anchor_(std::make_shared<ObjectAnchor>()), id_(nextInstanceId++) {
+    anchor_->object = this;
+}
 
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() { anchor_->object = nullptr; }
+Object::~Object() {
+    anchor_->object = nullptr;
+}
 
 } // namespace engine

@@ -9,13 +9,16 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 RandomSource globalSource;
 } // namespace
 
 void RandomSource::Seed(std::uint64_t seed) {
     std::uint64_t x = seed;
-    for (auto& s : s_) s = SplitMix(x);
+    for (auto& s : s_)
+        s = SplitMix(x);
 }
 
 // xoshiro256**: fast, and the same sequence on every platform for a seed.
@@ -43,14 +46,28 @@ int RandomSource::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(r % span));
 }
 
-float RandomSource::Value() { return static_cast<float>((NextU64() >> 40) / double((1ull << 24) - 1)); }
+float RandomSource::Value() {
+    return static_cast<float>((NextU64() >> 40) / double((1ull << 24) - 1));
+}
 
-float RandomSource::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomSource::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
-void Random::InitState(std::uint64_t seed) { globalSource.Seed(seed); }
-int Random::Range(int min, int max) { return globalSource.Range(min, max); }
-float Random::Range(float min, float max) { return globalSource.Range(min, max); }
-float Random::value() { return globalSource.Value(); }
-RandomSource& Random::Source() { return globalSource; }
+void Random::InitState(std::uint64_t seed) {
+    globalSource.Seed(seed);
+}
+int Random::Range(int min, int max) {
+    return globalSource.Range(min, max);
+}
+float Random::Range(float min, float max) {
+    return globalSource.Range(min, max);
+}
+float Random::value() {
+    return globalSource.Value();
+}
+RandomSource& Random::Source() {
+    return globalSource;
+}
 
 } // namespace engine

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-template <class T>
-class Fields;
+template <class T> class Fields;
 
 class RectTransform : public Component {
 public:

@@ -22,8 +22,7 @@ protected:
     std::shared_ptr<ObjectAnchor> anchor_;
 };
 
-template <class T>
-class Ref : public RefBase {
+template <class T> class Ref : public RefBase {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -43,8 +42,7 @@ public:
 };
 
 // A Ref to a derived type, null when the target is not one.
-template <class U, class T>
-Ref<U> RefCast(const Ref<T>& r) {
+template <class U, class T> Ref<U> RefCast(const Ref<T>& r) {
     return Ref<U>(dynamic_cast<U*>(r.Get()));
 }
 

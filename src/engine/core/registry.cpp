@@ -20,7 +20,8 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
 
 void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& fn) const {
     for (auto* t = this; t; t = t->base)
-        for (auto& f : t->fields) fn(f);
+        for (auto& f : t->fields)
+            fn(f);
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {
@@ -52,7 +53,8 @@ void ComponentRegistry::LinkBases() {
         if (info->baseName.empty()) continue;
         auto it = byName_.find(info->baseName);
         if (it == byName_.end()) {
-            Console::Error("REGISTRY: base type \"" + info->baseName + "\" of \"" + name + "\" is not registered");
+            Console::Error("REGISTRY: base type \"" + info->baseName + "\" of \"" + name +
+                           "\" is not registered");
             continue;
         }
         info->base = it->second.get();
@@ -73,7 +75,8 @@ const TypeInfo* ComponentRegistry::Find(std::type_index type) {
 
 std::vector<std::string> ComponentRegistry::Names() const {
     std::vector<std::string> out;
-    for (auto& [name, info] : byName_) out.push_back(name);
+    for (auto& [name, info] : byName_)
+        out.push_back(name);
     return out;
 }
 

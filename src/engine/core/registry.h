@@ -72,10 +72,7 @@ public:
     // Null when the name is not registered.
     const TypeInfo* Find(std::string_view name);
     const TypeInfo* Find(std::type_index type);
-    template <class T>
-    const TypeInfo* Of() {
-        return Find(std::type_index(typeid(T)));
-    }
+    template <class T> const TypeInfo* Of() { return Find(std::type_index(typeid(T))); }
     std::vector<std::string> Names() const;
 
 private:

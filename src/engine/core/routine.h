@@ -20,7 +20,9 @@ class Routine {
 public:
     struct promise_type {
         std::coroutine_handle<> parent;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -82,12 +84,20 @@ struct WaitAwaiter {
 };
 
 // Resumes on the first frame when scaled time has advanced by `seconds` (never the same frame).
-inline WaitAwaiter Wait(float seconds) { return {WaitKind::Seconds, seconds, {}}; }
+inline WaitAwaiter Wait(float seconds) {
+    return {WaitKind::Seconds, seconds, {}};
+}
 // The same in real (unscaled) time.
-inline WaitAwaiter WaitRealtime(float seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
+inline WaitAwaiter WaitRealtime(float seconds) {
+    return {WaitKind::RealSeconds, seconds, {}};
+}
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0, {}};
+}
 // Resumes after this frame is drawn.
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
+inline WaitAwaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame, 0, {}};
+}
 // Checked once a frame from the next frame on.
 inline WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {WaitKind::Until, 0, std::move(predicate)};

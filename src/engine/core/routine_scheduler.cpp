@@ -36,7 +36,9 @@ RoutineScheduler::~RoutineScheduler() {
     if (activeScheduler == this) activeScheduler = nullptr;
 }
 
-RoutineScheduler* RoutineScheduler::Active() { return activeScheduler; }
+RoutineScheduler* RoutineScheduler::Active() {
+    return activeScheduler;
+}
 
 void RoutineScheduler::SetClock(std::uint64_t frame, double scaledTime, double realTime) {
     frameNow_ = frame;
@@ -99,19 +101,25 @@ bool RoutineScheduler::IsRunning(std::uint64_t id) const {
 
 int RoutineScheduler::RunningCount() const {
     int n = 0;
-    for (auto& t : tasks_) n += !t->stopped && !t->finished;
+    for (auto& t : tasks_)
+        n += !t->stopped && !t->finished;
     return n;
 }
 
 bool RoutineScheduler::Due(const Task& t, std::uint64_t frame, double scaledTime, double realTime) const {
     if (t.waitFrame >= frame) return false; // a wait never ends in the frame it began
     switch (t.kind) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Seconds: return scaledTime + kTimeSlack >= t.until;
-    case WaitKind::RealSeconds: return realTime + kTimeSlack >= t.until;
-    case WaitKind::Until: return !t.predicate || t.predicate();
+    case WaitKind::NextFrame:
+        return true;
+    case WaitKind::Seconds:
+        return scaledTime + kTimeSlack >= t.until;
+    case WaitKind::RealSeconds:
+        return realTime + kTimeSlack >= t.until;
+    case WaitKind::Until:
+        return !t.predicate || t.predicate();
     case WaitKind::EndOfFrame:
-    case WaitKind::None: return false;
+    case WaitKind::None:
+        return false;
     }
     return false;
 }
@@ -145,7 +153,8 @@ void RoutineScheduler::ResumeEndOfFrame(std::uint64_t frame) {
 }
 
 void RoutineScheduler::Collect() {
-    std::erase_if(tasks_, [](const std::unique_ptr<Task>& t) { return (t->stopped || t->finished) && !t->top; });
+    std::erase_if(tasks_,
+                  [](const std::unique_ptr<Task>& t) { return (t->stopped || t->finished) && !t->top; });
 }
 
 // --- the waits -------------------------------------------------------------------------
@@ -168,8 +177,8 @@ std::coroutine_handle<> Routine::Awaiter::await_suspend(std::coroutine_handle<> 
     return child;
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<>
+Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     auto parent = h.promise().parent;
     if (!parent) return std::noop_coroutine();
     auto* s = RoutineScheduler::Active();
@@ -178,4 +187,3 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 }
 
 } // namespace engine
-

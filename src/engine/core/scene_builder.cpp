@@ -25,7 +25,8 @@ bool LoadContentDocument(xml::Document& doc, const std::string& path) {
 
 std::string AllowedList(std::initializer_list<const char*> allowed) {
     std::string out;
-    for (auto* a : allowed) out += (out.empty() ? "" : ", ") + std::string(a);
+    for (auto* a : allowed)
+        out += (out.empty() ? "" : ", ") + std::string(a);
     return out;
 }
 } // namespace
@@ -56,7 +57,8 @@ void SceneBuilder::Warning(const std::string& message) {
 }
 
 void SceneBuilder::ResolveLater(std::string path, std::function<void(GameObject*)> apply) {
-    pending_.push_back({std::move(path), std::move(apply), Where(), stack_.empty() ? nullptr : stack_.back().scope});
+    pending_.push_back(
+        {std::move(path), std::move(apply), Where(), stack_.empty() ? nullptr : stack_.back().scope});
 }
 
 bool SceneBuilder::BuildScene(const std::string& file, Scene& scene) {
@@ -64,7 +66,8 @@ bool SceneBuilder::BuildScene(const std::string& file, Scene& scene) {
     xml::Document doc;
     if (!LoadContentDocument(doc, file)) {
         ++errors_;
-        Console::Error(file + ".xml: the scene file was not found under " + Resources::ContentRoot().string());
+        Console::Error(file + ".xml: the scene file was not found under " +
+                       Resources::ContentRoot().string());
         return false;
     }
     if (!doc.ok()) {
@@ -74,9 +77,11 @@ bool SceneBuilder::BuildScene(const std::string& file, Scene& scene) {
     }
     pugi::xml_node root = doc.root();
     stack_.push_back({&doc, root, nullptr});
-    if (std::string_view(root.name()) != "scene") Error("the root element must be <scene>, not <" + std::string(root.name()) + ">");
+    if (std::string_view(root.name()) != "scene")
+        Error("the root element must be <scene>, not <" + std::string(root.name()) + ">");
     for (auto a : root.attributes())
-        if (std::string_view(a.name()) != "name") Error("unknown attribute \"" + std::string(a.name()) + "\" on <scene> (expected name)");
+        if (std::string_view(a.name()) != "name")
+            Error("unknown attribute \"" + std::string(a.name()) + "\" on <scene> (expected name)");
     for (auto child : root.children()) {
         if (child.type() != pugi::node_element) continue;
         stack_.push_back({&doc, child, nullptr});
@@ -86,7 +91,8 @@ bool SceneBuilder::BuildScene(const std::string& file, Scene& scene) {
         else if (kind == "instance")
             BuildInstance(child, nullptr);
         else
-            Error("unknown element <" + std::string(kind) + "> at the top of a scene (expected <object> or <instance>)");
+            Error("unknown element <" + std::string(kind) +
+                  "> at the top of a scene (expected <object> or <instance>)");
         stack_.pop_back();
     }
     // References are resolved while the document still lives: their messages quote it.
@@ -120,7 +126,8 @@ void SceneBuilder::ApplyObjectAttributes(pugi::xml_node node, GameObject* target
                                          std::initializer_list<const char*> allowed) {
     for (auto a : node.attributes()) {
         std::string_view n = a.name();
-        if (std::find_if(allowed.begin(), allowed.end(), [&](const char* s) { return n == s; }) == allowed.end()) {
+        if (std::find_if(allowed.begin(), allowed.end(), [&](const char* s) { return n == s; }) ==
+            allowed.end()) {
             Error("unknown attribute \"" + std::string(n) + "\" on <" + node.name() + "> (expected " +
                   AllowedList(allowed) + ")");
             continue;
@@ -138,7 +145,8 @@ void SceneBuilder::ApplyObjectAttributes(pugi::xml_node node, GameObject* target
     }
 }
 
-GameObject* SceneBuilder::BuildObject(pugi::xml_node node, GameObject* parent, GameObject* scope, bool scopeIsSelf) {
+GameObject* SceneBuilder::BuildObject(pugi::xml_node node, GameObject* parent, GameObject* scope,
+                                      bool scopeIsSelf) {
     GameObject* g = NewObject(xml::Attr(node, "name", "GameObject"), parent);
     if (scopeIsSelf) scope = g;
     stack_.back().scope = scope;
@@ -172,7 +180,8 @@ GameObject* SceneBuilder::BuildFromTemplate(const std::string& path, GameObject*
         return nullptr;
     }
     if (!doc->ok()) {
-        Error("template " + doc->path() + ":" + std::to_string(doc->errorLine()) + ": XML error: " + doc->error());
+        Error("template " + doc->path() + ":" + std::to_string(doc->errorLine()) +
+              ": XML error: " + doc->error());
         return nullptr;
     }
     pugi::xml_node top = doc->root();
@@ -189,7 +198,8 @@ GameObject* SceneBuilder::BuildFromTemplate(const std::string& path, GameObject*
     return g;
 }
 
-void SceneBuilder::BuildChildren(pugi::xml_node node, GameObject* target, GameObject* scope, bool overriding) {
+void SceneBuilder::BuildChildren(pugi::xml_node node, GameObject* target, GameObject* scope,
+                                 bool overriding) {
     for (auto child : node.children()) {
         if (child.type() != pugi::node_element) continue;
         stack_.push_back({stack_.back().doc, child, scope});
@@ -231,7 +241,8 @@ void SceneBuilder::ApplyComponent(pugi::xml_node node, GameObject* target, bool 
         Error("component <" + typeName + "> cannot be created");
         return;
     }
-    for (auto a : node.attributes()) SetField(*c, *type, a.name(), a.value());
+    for (auto a : node.attributes())
+        SetField(*c, *type, a.name(), a.value());
     for (auto e : node.children()) {
         if (e.type() != pugi::node_element) continue;
         stack_.push_back({stack_.back().doc, e, stack_.back().scope});
@@ -257,10 +268,12 @@ void SceneBuilder::SetFieldFromElement(Component& c, const TypeInfo& type, pugi:
         return;
     }
     std::vector<std::string> items;
-    for (auto item : element.children("item")) items.push_back(xml::InnerText(item));
+    for (auto item : element.children("item"))
+        items.push_back(xml::InnerText(item));
     if (items.empty()) {
         std::string text = xml::InnerText(element);
-        if (!f->set(c, text, *this)) Error(type.name + "." + f->name + ": \"" + text + "\" is not " + f->expected);
+        if (!f->set(c, text, *this))
+            Error(type.name + "." + f->name + ": \"" + text + "\" is not " + f->expected);
         return;
     }
     if (!f->setItems) {
@@ -330,8 +343,7 @@ void SceneBuilder::Finish() {
     newRoots_.clear();
     for (auto& r : roots)
         if (GameObject* g = r.Get()) {
-            if (g->parent())
-                g->RefreshActive(g->parent()->activeInHierarchy());
+            if (g->parent()) g->RefreshActive(g->parent()->activeInHierarchy());
             g->GoLive();
         }
 }

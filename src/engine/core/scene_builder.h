@@ -65,7 +65,8 @@ private:
     GameObject* BuildFromTemplate(const std::string& path, GameObject* parent);
     void BuildChildren(pugi::xml_node node, GameObject* target, GameObject* scope, bool overriding);
     void ApplyComponent(pugi::xml_node node, GameObject* target, bool overriding);
-    void ApplyObjectAttributes(pugi::xml_node node, GameObject* target, std::initializer_list<const char*> allowed);
+    void ApplyObjectAttributes(pugi::xml_node node, GameObject* target,
+                               std::initializer_list<const char*> allowed);
     void SetField(Component& c, const TypeInfo& type, const char* field, const char* value);
     void SetFieldFromElement(Component& c, const TypeInfo& type, pugi::xml_node element);
     GameObject* Resolve(const Pending& p) const;

@@ -18,11 +18,15 @@ SceneManager::SceneManager(Engine& engine)
 SceneManager::~SceneManager() {
     UnloadActive();
     std::vector<Object*> keep;
-    for (auto& r : persistent_->roots_) keep.push_back(r.get());
-    for (auto* o : keep) engine_.DestroyNow(o);
+    for (auto& r : persistent_->roots_)
+        keep.push_back(r.get());
+    for (auto* o : keep)
+        engine_.DestroyNow(o);
 }
 
-SceneManager& SceneManager::Get() { return Engine::Current()->scenes(); }
+SceneManager& SceneManager::Get() {
+    return Engine::Current()->scenes();
+}
 
 bool SceneManager::LoadBuildList() {
     auto file = Resources::LocateContent("build", {".xml"});
@@ -122,8 +126,10 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
 
 void SceneManager::UnloadActive() {
     std::vector<Object*> roots;
-    for (auto& r : active_->roots_) roots.push_back(r.get());
-    for (auto* o : roots) engine_.DestroyNow(o);
+    for (auto& r : active_->roots_)
+        roots.push_back(r.get());
+    for (auto* o : roots)
+        engine_.DestroyNow(o);
     active_->roots_.clear();
 }
 
@@ -135,8 +141,8 @@ bool SceneManager::Load(int index) {
     bool ok = builder.BuildScene(entry.file, *active_);
     builder.Finish();
     lastErrors_ = builder.errors();
-    Console::Info("SCENE: loaded \"" + entry.name + "\" (" + std::to_string(active_->roots().size()) + " roots, " +
-                  std::to_string(lastErrors_) + " errors)");
+    Console::Info("SCENE: loaded \"" + entry.name + "\" (" + std::to_string(active_->roots().size()) +
+                  " roots, " + std::to_string(lastErrors_) + " errors)");
     sceneLoaded.Invoke(*active_);
     return ok;
 }

@@ -47,9 +47,15 @@ std::optional<fs::path> LocateUnder(const fs::path& base, std::string_view path,
 }
 } // namespace
 
-void Resources::SetContentRoot(const fs::path& contentDir) { Root() = contentDir; }
-const fs::path& Resources::ContentRoot() { return Root(); }
-fs::path Resources::ResourcesRoot() { return Root() / "Resources"; }
+void Resources::SetContentRoot(const fs::path& contentDir) {
+    Root() = contentDir;
+}
+const fs::path& Resources::ContentRoot() {
+    return Root();
+}
+fs::path Resources::ResourcesRoot() {
+    return Root() / "Resources";
+}
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty()) return Refuse(path, "it is empty");
@@ -75,7 +81,8 @@ std::optional<std::string> Resources::ReadFile(const fs::path& file) {
     return ss.str();
 }
 
-std::optional<fs::path> Resources::Locate(std::string_view path, std::initializer_list<const char*> extensions) {
+std::optional<fs::path> Resources::Locate(std::string_view path,
+                                          std::initializer_list<const char*> extensions) {
     return LocateUnder(ResourcesRoot(), path, extensions);
 }
 

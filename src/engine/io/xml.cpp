@@ -74,7 +74,9 @@ std::string Attr(pugi::xml_node node, const char* name, const std::string& fallb
     return a ? std::string(a.value()) : fallback;
 }
 
-bool HasAttr(pugi::xml_node node, const char* name) { return static_cast<bool>(node.attribute(name)); }
+bool HasAttr(pugi::xml_node node, const char* name) {
+    return static_cast<bool>(node.attribute(name));
+}
 
 std::string InnerText(pugi::xml_node node) {
     std::string out;
@@ -88,10 +90,14 @@ std::string InnerText(pugi::xml_node node) {
 }
 
 namespace {
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 void TrimSpaces(std::string_view& t) {
-    while (!t.empty() && IsSpace(t.front())) t.remove_prefix(1);
-    while (!t.empty() && IsSpace(t.back())) t.remove_suffix(1);
+    while (!t.empty() && IsSpace(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && IsSpace(t.back()))
+        t.remove_suffix(1);
 }
 constexpr std::string_view kCurrency = "\xC2\xA4"; // ¤
 
@@ -149,7 +155,8 @@ std::optional<double> ParseInvariantNumber(std::string_view t) {
         if (t[i] != ',') clean += t[i], digits = true;
     if (i < t.size() && t[i] == '.') {
         clean += '.';
-        for (++i; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) clean += t[i], digits = true;
+        for (++i; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i)
+            clean += t[i], digits = true;
     }
     if (!digits) return std::nullopt;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
@@ -157,7 +164,8 @@ std::optional<double> ParseInvariantNumber(std::string_view t) {
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) clean += t[i++];
         bool expDigits = false;
-        for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) clean += t[i], expDigits = true;
+        for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i)
+            clean += t[i], expDigits = true;
         if (!expDigits) return std::nullopt;
     }
     if (i != t.size()) return std::nullopt;

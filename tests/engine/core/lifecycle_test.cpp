@@ -46,7 +46,8 @@ struct LifecycleTest : ::testing::Test {
         journal.clear();
         h.WriteBuildList({"Main", "Other"});
         h.WriteContent("Scenes/Main.xml", kScene);
-        h.WriteContent("Scenes/Other.xml", R"(<scene name="Other"><object name="C"><Probe label="c"/></object></scene>)");
+        h.WriteContent("Scenes/Other.xml",
+                       R"(<scene name="Other"><object name="C"><Probe label="c"/></object></scene>)");
     }
 };
 } // namespace
@@ -55,7 +56,8 @@ TEST_F(LifecycleTest, SceneLoadRunsAwakeEnableThenCallbacksThenStart) {
     h.engine().scenes().sceneLoaded.AddListener([](Scene& s) { journal.push_back("loaded " + s.name()); });
     ASSERT_TRUE(h.LoadScene("Main")) << h.Problems();
     EXPECT_EQ(h.Problems(), "");
-    std::vector<std::string> expected{"a.Awake", "a.OnEnable", "inner.Awake", "inner.OnEnable", "loaded Main"};
+    std::vector<std::string> expected{"a.Awake", "a.OnEnable", "inner.Awake", "inner.OnEnable",
+                                      "loaded Main"};
     EXPECT_EQ(journal, expected);
     journal.clear();
     h.Step();
@@ -81,10 +83,12 @@ TEST_F(LifecycleTest, InactiveObjectWakesWhenFirstActivated) {
     journal.clear();
     sleeper->SetActive(false);
     sleeper->SetActive(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"sleeper.OnDisable", "sleeper.OnEnable"})) << "Awake runs once";
+    EXPECT_EQ(journal, (std::vector<std::string>{"sleeper.OnDisable", "sleeper.OnEnable"}))
+        << "Awake runs once";
     journal.clear();
     h.Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"sleeper.Start", "a.Update", "inner.Update", "sleeper.Update"}))
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"sleeper.Start", "a.Update", "inner.Update", "sleeper.Update"}))
         << "every Start of a frame runs before its Updates";
 }
 
@@ -181,7 +185,8 @@ TEST_F(LifecycleTest, InstantiateCopiesFieldsAndRepointsInnerReferences) {
     auto* copied = copy->GetComponent<Probe>();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->label, "orig");
-    EXPECT_EQ(copied->other.Get(), copy->FindChild("Child")) << "a reference inside the copy points into the copy";
+    EXPECT_EQ(copied->other.Get(), copy->FindChild("Child"))
+        << "a reference inside the copy points into the copy";
     EXPECT_EQ(journal, (std::vector<std::string>{"orig.Awake", "orig.OnEnable"}));
 }
 

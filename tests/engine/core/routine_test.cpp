@@ -68,7 +68,8 @@ struct RoutineTest : ::testing::Test {
     void SetUp() override {
         trace.clear();
         h.WriteBuildList({"Main"});
-        h.WriteContent("Scenes/Main.xml", R"(<scene name="Main"><object name="R"><Runner/></object></scene>)");
+        h.WriteContent("Scenes/Main.xml",
+                       R"(<scene name="Main"><object name="R"><Runner/></object></scene>)");
         ASSERT_TRUE(h.LoadScene("Main"));
         runner = GameObject::Find("R")->GetComponent<Runner>();
     }

@@ -40,7 +40,8 @@ public:
             .field("count", &Sample::count)
             .field("weight", &Sample::weight)
             .field("title", &Sample::title)
-            .field("kind", &Sample::kind, {{"passive", Kind::passive}, {"active", Kind::active}, {"latent", Kind::latent}})
+            .field("kind", &Sample::kind,
+                   {{"passive", Kind::passive}, {"active", Kind::active}, {"latent", Kind::latent}})
             .field("offset", &Sample::offset)
             .field("spin", &Sample::spin)
             .field("tint", &Sample::tint)
@@ -82,7 +83,8 @@ TEST_F(SceneFileTest, EveryFieldKindReads) {
             words="gear spring" numbers="1 2 3" onPoke="B:Sample.Poke; B:Sample.PokeWith(key)"/>
   </object>
   <object name="B"><Sample title="b"/><object name="C"/></object>
-</scene>)xml")) << h.Problems();
+</scene>)xml"))
+        << h.Problems();
     EXPECT_EQ(h.Problems(), "");
     auto* a = GameObject::Find("A")->GetComponent<Sample>();
     auto* b = GameObject::Find("B")->GetComponent<Sample>();
@@ -138,8 +140,9 @@ TEST_F(SceneFileTest, ContentErrorsNameFileLineAndExpectedFormAndTheRestLoads) {
     };
     for (auto& c : cases) {
         h.log().Clear();
-        std::string xml = std::string("<scene name=\"Main\">\n  <object name=\"B\"/>\n  <object name=\"A\">\n    ") +
-                          c.element + "\n  </object>\n  <object name=\"After\"/>\n</scene>";
+        std::string xml =
+            std::string("<scene name=\"Main\">\n  <object name=\"B\"/>\n  <object name=\"A\">\n    ") +
+            c.element + "\n  </object>\n  <object name=\"After\"/>\n</scene>";
         Load(xml);
         EXPECT_TRUE(h.log().Contains(LogLevel::Error, c.message)) << c.element << "\n" << h.Problems();
         EXPECT_TRUE(h.log().Contains("Scenes/Main.xml:4")) << c.element << "\n" << h.Problems();
@@ -154,7 +157,8 @@ TEST_F(SceneFileTest, BrokenXmlNamesItsLine) {
 
 TEST_F(SceneFileTest, UnknownObjectAttributeIsReported) {
     Load("<scene name=\"Main\">\n  <object name=\"A\" visible=\"no\"/>\n</scene>");
-    EXPECT_TRUE(h.log().Contains("Scenes/Main.xml:2: unknown attribute \"visible\" on <object> (expected name, tag, active)"))
+    EXPECT_TRUE(h.log().Contains(
+        "Scenes/Main.xml:2: unknown attribute \"visible\" on <object> (expected name, tag, active)"))
         << h.Problems();
 }
 
@@ -170,7 +174,8 @@ TEST_F(SceneFileTest, TemplatesPlaceWithOverridesAndTheirOwnReferenceScope) {
     <override path="Word" tag="Items"><Sample title="left word"/></override>
   </instance>
   <instance template="Templates/Panel" name="Right" active="false"/>
-</scene>)")) << h.Problems();
+</scene>)"))
+        << h.Problems();
     EXPECT_EQ(h.Problems(), "");
     GameObject* left = GameObject::Find("Left");
     ASSERT_NE(left, nullptr);
@@ -183,7 +188,8 @@ TEST_F(SceneFileTest, TemplatesPlaceWithOverridesAndTheirOwnReferenceScope) {
     EXPECT_EQ(GameObject::Find("Right"), nullptr);
     auto* right = h.engine().scenes().GetActiveScene().FindRoot("Right");
     ASSERT_NE(right, nullptr);
-    EXPECT_EQ(right->FindChild("Word")->GetComponent<Sample>()->title, "word") << "overrides stay with their instance";
+    EXPECT_EQ(right->FindChild("Word")->GetComponent<Sample>()->title, "word")
+        << "overrides stay with their instance";
 }
 
 TEST_F(SceneFileTest, TemplateAtRunTime) {

@@ -45,7 +45,9 @@ TEST(InvariantNumber, ReadsEveryNumberStyle) {
     for (auto& c : cases) {
         auto got = xml::ParseInvariantNumber(c.text);
         ASSERT_EQ(got.has_value(), c.value.has_value()) << "\"" << c.text << "\"";
-        if (got) EXPECT_DOUBLE_EQ(*got, *c.value) << "\"" << c.text << "\"";
+        if (got) {
+            EXPECT_DOUBLE_EQ(*got, *c.value) << "\"" << c.text << "\"";
+        }
     }
 }
 
