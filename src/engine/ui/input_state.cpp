@@ -5,13 +5,16 @@
 namespace engine {
 
 void InputState::BeginFrame() {
-    for (int b = 0; b < 3; ++b) mouseDown[b] = mouseUp[b] = false;
+    for (int b = 0; b < 3; ++b)
+        mouseDown[b] = mouseUp[b] = false;
     mouseScrollDelta = {};
     buttonsDown.clear();
     buttonsUp.clear();
     keysDown.clear();
     keysUp.clear();
-    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
