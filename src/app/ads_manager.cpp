@@ -1,0 +1,11 @@
+#include "app/ads_manager.h"
+
+#include "engine/core/fields.h"
+
+namespace game {
+
+void ADsManager::Describe(engine::Fields<ADsManager>&) {}
+
+CURIO_COMPONENT(ADsManager)
+
+} // namespace game

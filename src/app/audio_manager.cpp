@@ -1,0 +1,11 @@
+#include "app/audio_manager.h"
+
+#include "engine/core/fields.h"
+
+namespace game {
+
+void AudioManager::Describe(engine::Fields<AudioManager>&) {}
+
+CURIO_COMPONENT(AudioManager)
+
+} // namespace game

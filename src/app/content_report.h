@@ -1,0 +1,32 @@
+#pragma once
+// How the game reports broken content: the "In: <path> error: <message>" line, with the
+// file and line where the XML reader knows them, and numbers that do not read.
+#include "engine/io/xml.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+// Where a report goes: the development log (KivoUtils) or the engine's error log.
+enum class ReportChannel { Development, Engine };
+
+class ContentReport {
+public:
+    // "In: Levels/Attic error: Start-end tags mismatch (Levels/Attic:7)".
+    static std::string ParseErrorText(const engine::xml::Document& doc, const std::string& resourcePath);
+    static void ParseError(const engine::xml::Document& doc, const std::string& resourcePath,
+                           ReportChannel channel);
+    // Any other content problem, with "path:line: " in front when the node is known.
+    static void Problem(const engine::xml::Document& doc, pugi::xml_node node, const std::string& message,
+                        ReportChannel channel = ReportChannel::Development);
+    // The attribute as a decimal integer; `fallback` when absent. A value that does not read
+    // is reported with file, line, attribute and value, and `fallback` is used.
+    static int IntAttr(const engine::xml::Document& doc, pugi::xml_node node, const char* attribute,
+                       int fallback);
+    // The same, nullopt when the attribute is absent or does not read.
+    static std::optional<int> OptionalIntAttr(const engine::xml::Document& doc, pugi::xml_node node,
+                                              const char* attribute);
+};
+
+} // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// Small routines every part of the game uses: where the game is (the scene predicates),
+// game-map variables, coloured texts, and the per-location stars and played items.
+#include <string>
+#include <vector>
+
+namespace game {
+
+class HelpFunctions {
+public:
+    // --- where the game is (the active scene's build position) ---
+    static bool IsPreMenu();
+    // Level number 1, or a scene named "MainMenu".
+    static bool IsMenu();
+    // A location: 2 <= level number < scene count - 1.
+    static bool IsPlayLevel();
+    static bool IsLoadingScreen();
+
+    // A value holding "#" names a game-map variable ("#title#" and "#title" both name title):
+    // its value, or the value unchanged when the map has no such variable.
+    static std::string GetVarFromGamemap(const std::string& value);
+    // The text of `key` with "##...##" turned into <color=...>...</color>.
+    static std::string GetText(const std::string& key, const std::string& color);
+    // "a ##b## c" with "red" gives "a <color=red>b</color> c"; an unpaired "##" is removed.
+    static std::string ApplyColorMarkers(std::string text, const std::string& color);
+    // The text of a localisation key. Until the language files arrive this is the key itself.
+    static std::string LocalizedText(const std::string& key);
+
+    // --- per location; n is the level number ---
+    // -1 when the location was never finished.
+    static int GetStarsForLevel(int n);
+    // Stars never go down; a first three-star finish counts toward AchivMaxStarsLevels.
+    static void SetStarsForLevel(int n, int stars);
+    static int GetPlayedItemsCountForLevel(int n);
+    // -1 when the location was never played.
+    static int GetMaxPlayedItemsCountForLevel(int n);
+    static void SetMaxPlayedItemsCountForLevel(int n, int count);
+    // The items already asked for, in the order they were first asked for.
+    static std::vector<std::string> GetPlayedItemsForLevel(int n);
+    // Adds the names not yet stored; the list only grows.
+    static void SetPlayedItemsForLevel(int n, const std::vector<std::string>& names);
+};
+
+} // namespace game

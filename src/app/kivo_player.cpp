@@ -1,0 +1,11 @@
+#include "app/kivo_player.h"
+
+#include "engine/core/fields.h"
+
+namespace game {
+
+void KivoPlayer::Describe(engine::Fields<KivoPlayer>&) {}
+
+CURIO_COMPONENT(KivoPlayer)
+
+} // namespace game
