@@ -1,0 +1,12 @@
+#pragma once
+// Padding inside a layout group: pixels kept free on each side.
+namespace engine {
+
+struct RectOffset {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    int horizontal() const { return left + right; }
+    int vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
+};
+
+} // namespace engine
