@@ -179,11 +179,11 @@ std::coroutine_handle<> Routine::Awaiter::await_suspend(std::coroutine_handle<> 
 
 std::coroutine_handle<>
 Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-    auto parent = h.promise().parent;
-    if (!parent) return std::noop_coroutine();
+    auto caller = h.promise().parent;
+    if (!caller) return std::noop_coroutine();
     auto* s = RoutineScheduler::Active();
-    if (s && s->current_) s->current_->leaf = parent;
-    return parent;
+    if (s && s->current_) s->current_->leaf = caller;
+    return caller;
 }
 
 } // namespace engine

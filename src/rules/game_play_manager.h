@@ -1,0 +1,98 @@
+#pragma once
+// The rule dispatcher: holds the global rules and the current scene's rules, keeps the rule
+// flags, picks the one rule that answers an event, runs it and starts its actions as
+// routines on itself.
+#include "engine/core/component.h"
+#include "engine/core/math_types.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "rules/gp_act.h"
+#include "rules/rule.h"
+#include "rules/rule_file_reader.h"
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Scene;
+template <class T> class Fields;
+} // namespace engine
+
+namespace game {
+
+class GamePlayManager : public engine::Behaviour {
+public:
+    static constexpr const char* globalRulesPath = "Images/Map/gameplay";
+    // How long a repository action for another scene may wait and still run (at once).
+    static constexpr float repositoryGrace = 2;
+
+    static engine::Ref<GamePlayManager> Instance;
+
+    std::vector<Rule> rules;
+    std::vector<Rule> sceneRules;
+    // A set flag maps to "yes", a cleared one to null; names are never removed.
+    std::unordered_map<std::string, std::optional<std::string>> flags;
+    std::optional<std::string> loadingSceneName;
+
+    static void Describe(engine::Fields<GamePlayManager>& f);
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Raises `act` for `actorId` (empty for none); true when the raiser must skip its own
+    // standard processing. The rule's actions have been started, not finished.
+    bool RiseEvent(Rule::EventType act, const std::string& scene, const std::string& actorId);
+    bool RiseEvent(Rule::EventType act, const engine::Scene& scene, const std::string& actorId);
+
+    // The one rule that handles the event, or null; valid until the rules are reloaded.
+    const Rule* FindRuleFor(Rule::EventType eventType, const std::string& actorId,
+                            const std::string& sceneId) const;
+    const Rule* FindRuleOnRoute(Rule::EventType eventType, const std::string& actorId,
+                                const std::string& sceneId) const;
+    const Rule* FindRuleOffRoute(Rule::EventType eventType, const std::string& actorId,
+                                 const std::string& sceneId) const;
+    bool IsTapRuleFor(const std::string& actorId, const std::string& sceneId) const;
+    // The scene rules, then the global rules written for that scene.
+    std::vector<const Rule*> FindRulesAtScene(const std::string& sceneId) const;
+
+    // Starts one action on the active scene, or drops it (logged) when it is for another scene.
+    void DoAction(GPAct act, const std::string& scene);
+
+    void SetFlag(const std::string& flagTag);
+    void SetPersistentFlag(const std::string& flagTag);
+    void ClearFlag(const std::string& flagTag);
+    // A name in the map hides the stored flag of the same name, even once cleared.
+    bool isFlag(const std::string& flagTag) const;
+
+    // Replaces the scene rules with "Images/<folder>/gameplay"; true when some were loaded.
+    // A rule whose number does not read stops the file there: see lastLoadFailure().
+    bool LoadRulesForScene(const std::string& sceneMapName, const std::string& sceneFolder);
+    // Clears the scene data and appends the file's rules to the global rules.
+    void LoadRules(const std::string& filePathGamePlayXML);
+    void ClearSceneData();
+    // Reads one file and files its rules as global or scene rules; a missing file reads nothing.
+    RuleFileResult DoLoadRules(const std::string& path);
+    // The last load stopped by a broken rule (the creation's or a scene's); empty when none.
+    const std::optional<RuleFileResult>& lastLoadFailure() const { return lastLoadFailure_; }
+
+    // The action routines, run on this dispatcher.
+    engine::Routine ActionOnScene(GPAct act, float delay);
+    engine::Routine SetAlpha(engine::Ref<engine::GameObject> item, float alpha, float duration);
+    engine::Routine ScaleTo(engine::Ref<engine::GameObject> item, float duration, engine::Rect rect);
+    engine::Routine MoveBy(engine::Ref<engine::GameObject> actor, float dx, float dy, float duration);
+
+private:
+    void FileRule(Rule rule);
+    static const Rule* Search(const std::vector<Rule>& list, bool onRoute, const std::string& step,
+                              Rule::EventType eventType, const std::string& actorId,
+                              const std::string& sceneId);
+    const Rule* SearchAll(bool onRoute, const std::string& step, Rule::EventType eventType,
+                          const std::string& actorId, const std::string& sceneId) const;
+    void RunAction(const GPAct& act);
+
+    std::optional<RuleFileResult> lastLoadFailure_;
+};
+
+} // namespace game
