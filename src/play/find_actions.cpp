@@ -1,0 +1,110 @@
+#include "play/find_actions.h"
+
+#include "app/debuger.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "play/game_logic_find.h"
+#include "play/pick_item.h"
+#include "play/text_panel_worker.h"
+#include "rules/action_handlers.h"
+#include "rules/fade_participant.h"
+#include "rules/rule_scene_probes.h"
+
+#include <memory>
+
+namespace game {
+
+using T = GPAction::ActType;
+using ItemType = GameSettings::ItemType;
+
+namespace {
+class FindFadeParticipant : public FadeParticipant {
+public:
+    void BeforeFade(engine::GameObject* target, float opacity) override {
+        FindActions::BeforeFade(target, opacity);
+    }
+};
+
+void CatchTaps(engine::GameObject* item, bool on) {
+    if (auto* image = item->GetComponent<engine::Image>()) image->raycastTarget = on;
+    if (auto* button = item->GetComponent<engine::Button>()) button->SetEnabled(on);
+}
+
+TextPanelWorker* ScenePanel() {
+    GameLogicFind* logic = GameLogicFind::Instance.Get();
+    return logic ? logic->Panel() : nullptr;
+}
+
+const bool installed = [] {
+    FindActions::Install(ActionHandlers::Get());
+    FadeParticipant::Add(std::make_shared<FindFadeParticipant>());
+    RuleSceneProbes::itemsLeftToFind = &FindActions::ItemsLeftToFind;
+    return true;
+}();
+} // namespace
+
+void FindActions::Install(ActionHandlers& table) {
+    table.Register(T::AT_Activate, &Activate);
+    table.Register(T::AT_Deactivate, &Deactivate);
+    table.Register(T::AT_SetHint, &SetHint);
+    table.Register(T::AT_ClearHint, &ClearHint);
+    table.Register(T::AT_StopSceneTimer, &StopSceneTimer);
+}
+
+void FindActions::BeforeFade(engine::GameObject* target, float opacity) {
+    auto* pick = target ? target->GetComponent<PickItem>() : nullptr;
+    if (!pick) return;
+    if (opacity == 0) {
+        pick->type = ItemType::latent;
+        CatchTaps(target, false);
+        return;
+    }
+    if (pick->type == ItemType::latent) pick->type = ItemType::passive;
+    CatchTaps(target, true);
+}
+
+void FindActions::Activate(const ActionContext& context) {
+    engine::GameObject* actor = context.actor;
+    auto* pick = actor->GetComponent<PickItem>();
+    auto* image = actor->GetComponent<engine::Image>();
+    if (pick) {
+        if (image && image->sprite && !pick->isEntrance) image->color = engine::Color::White();
+        pick->type = ItemType::active;
+        if (auto* logic = GameLogicFind::Instance.Get()) logic->AddItemToTextPanel(actor);
+    } else if (image) {
+        image->raycastTarget = true;
+    }
+    if (activateOthers) activateOthers(context);
+}
+
+void FindActions::Deactivate(const ActionContext& context) {
+    if (context.actor->GetComponent<PickItem>()) {
+        if (auto* logic = GameLogicFind::Instance.Get()) logic->DeactivateItem(context.actor);
+    }
+    if (deactivateOthers) deactivateOthers(context);
+}
+
+void FindActions::SetHint(const ActionContext& context) {
+    if (auto* panel = ScenePanel()) panel->DisplayText(true, context.actorId);
+}
+
+void FindActions::ClearHint(const ActionContext&) {
+    if (auto* panel = ScenePanel()) panel->DisplayText(false, "");
+}
+
+void FindActions::StopSceneTimer(const ActionContext&) {
+    if (auto* logic = GameLogicFind::Instance.Get()) {
+        logic->pauseScoreTimer = true;
+        return;
+    }
+    if (!stopOtherSceneTimer || !stopOtherSceneTimer())
+        Debuger::LogWarning("GamePlay stopscenetimer: the scene has no timer to stop");
+}
+
+int FindActions::ItemsLeftToFind() {
+    GameLogicFind* logic = GameLogicFind::Instance.Get();
+    return logic ? logic->selectedItemsCount : 0;
+}
+
+} // namespace game

@@ -1,0 +1,96 @@
+#include "play/find_hooks.h"
+
+#include "app/debuger.h"
+
+namespace game {
+
+namespace {
+// Said once per hook and run, so a scene without that part does not flood the log.
+void NotBound(const char* name) {
+    Debuger::Log(std::string("FindHooks : ") + name + " not bound");
+}
+} // namespace
+
+void FindHooks::DialogTrue() {
+    if (dialogTrue) return dialogTrue();
+    NotBound("dialogTrue (the end of level)");
+}
+
+bool FindHooks::IsEndDialogOpen() {
+    return isEndDialogOpen ? isEndDialogOpen() : false;
+}
+
+void FindHooks::CancelEndscreen() {
+    if (cancelEndscreen) return cancelEndscreen();
+    NotBound("cancelEndscreen (the end screen)");
+}
+
+bool FindHooks::AddToInventory(const std::string& repoID) {
+    if (addToInventory) return addToInventory(repoID);
+    NotBound("addToInventory (the inventory)");
+    return false;
+}
+
+void FindHooks::ShowInventoryTutorial() {
+    if (showInventoryTutorial) showInventoryTutorial();
+}
+
+void FindHooks::LightItem(bool on) {
+    if (lightItem) lightItem(on);
+}
+
+int FindHooks::PreviewHintCount() {
+    return previewHintCount ? previewHintCount() : 0;
+}
+
+bool FindHooks::SetItemCountText(const std::string& text) {
+    return setItemCountText ? setItemCountText(text) : false;
+}
+
+void FindHooks::PlaySound(const std::string& sound) {
+    if (playSound) return playSound(sound);
+    NotBound("playSound");
+}
+
+void FindHooks::ShowInterstitial() {
+    if (showInterstitial) return showInterstitial();
+    NotBound("showInterstitial (adverts)");
+}
+
+void FindHooks::ShowBanner(const std::string& banner) {
+    if (showBanner) return showBanner(banner);
+    NotBound("showBanner (adverts)");
+}
+
+bool FindHooks::IsPanorama() {
+    return isPanorama ? isPanorama() : false;
+}
+
+void FindHooks::StopKeypointAnimation(engine::GameObject* item) {
+    if (stopKeypointAnimation) stopKeypointAnimation(item);
+}
+
+engine::GameObject* FindHooks::CircleTemplate() {
+    if (circleTemplate) return circleTemplate();
+    NotBound("circleTemplate (the differences game)");
+    return nullptr;
+}
+
+void FindHooks::Reset() {
+    dialogTrue = {};
+    isEndDialogOpen = {};
+    cancelEndscreen = {};
+    addToInventory = {};
+    showInventoryTutorial = {};
+    lightItem = {};
+    previewHintCount = {};
+    setItemCountText = {};
+    playSound = {};
+    showInterstitial = {};
+    showBanner = {};
+    isPanorama = {};
+    stopKeypointAnimation = {};
+    circleTemplate = {};
+}
+
+} // namespace game

@@ -1,0 +1,14 @@
+#include "play/find_rule_events.h"
+
+#include "engine/core/scene_manager.h"
+#include "rules/game_play_manager.h"
+
+namespace game {
+
+bool FindRuleEvents::Raise(Rule::EventType event, const std::string& actorId) {
+    GamePlayManager* manager = GamePlayManager::Instance.Get();
+    if (!manager) return false;
+    return manager->RiseEvent(event, engine::SceneManager::Get().GetActiveScene(), actorId);
+}
+
+} // namespace game
