@@ -114,7 +114,10 @@ template <class X> struct FieldCodec<std::vector<X>> {
         return ok;
     }
     static bool Set(std::vector<X>& m, std::string_view t, FieldLoad& l) {
-        return SetItems(m, SplitWords(t), l);
+        if constexpr (std::is_same_v<X, std::string>)
+            return SetItems(m, SplitWhitespace(t), l);
+        else
+            return SetItems(m, SplitWords(t), l);
     }
     static void Remap(std::vector<X>& m, const RefRemap& r) {
         for (auto& x : m)

@@ -14,19 +14,31 @@ std::string_view Trim(std::string_view t) {
     return t;
 }
 
-std::vector<std::string> SplitWords(std::string_view text) {
+namespace {
+std::vector<std::string> Split(std::string_view text, bool commas) {
+    auto isSeparator = [commas](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) || (commas && c == ',');
+    };
     std::vector<std::string> out;
     size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && (std::isspace(static_cast<unsigned char>(text[i])) || text[i] == ','))
+        while (i < text.size() && isSeparator(text[i]))
             ++i;
         size_t j = i;
-        while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j])) && text[j] != ',')
+        while (j < text.size() && !isSeparator(text[j]))
             ++j;
         if (j > i) out.emplace_back(text.substr(i, j - i));
         i = j;
     }
     return out;
+}
+} // namespace
+
+std::vector<std::string> SplitWords(std::string_view text) {
+    return Split(text, true);
+}
+std::vector<std::string> SplitWhitespace(std::string_view text) {
+    return Split(text, false);
 }
 
 bool ParseBool(std::string_view text, bool& out) {

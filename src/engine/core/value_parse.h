@@ -16,7 +16,10 @@ bool ParseFloat(std::string_view text, float& out);     // "." decimal point, ex
 bool ParseVector2(std::string_view text, Vector2& out); // "x y" (commas also separate)
 bool ParseVector3(std::string_view text, Vector3& out); // "x y z" or "x y"
 bool ParseColor(std::string_view text, Color& out);     // "#RRGGBB", "#RRGGBBAA" or "r g b [a]" in 0..1
+// Words separated by white space or commas (numbers, vectors, references).
 std::vector<std::string> SplitWords(std::string_view text);
+// Words separated by white space only: a comma belongs to a text item ("a,b,c").
+std::vector<std::string> SplitWhitespace(std::string_view text);
 std::string_view Trim(std::string_view text);
 
 struct BindingText {

@@ -80,7 +80,7 @@ TEST_F(SceneFileTest, EveryFieldKindReads) {
     <RectTransform anchorMin="0.1 0.2" anchorMax="0.3 0.4" sizeDelta="10 20" localRotation="45"/>
     <Sample flag="true" count="-7" weight="2.5" title="Old clock" kind="latent" offset="1 2" spin="1 2 3"
             tint="#FF000080" picture="Images/cup" target="@B/C" peer="@B:Sample" items="@B @B/C"
-            words="gear spring" numbers="1 2 3" onPoke="B:Sample.Poke; B:Sample.PokeWith(key)"/>
+            words="gear spring a,b" numbers="1 2 3" onPoke="B:Sample.Poke; B:Sample.PokeWith(key)"/>
   </object>
   <object name="B"><Sample title="b"/><object name="C"/></object>
 </scene>)xml"))
@@ -102,7 +102,8 @@ TEST_F(SceneFileTest, EveryFieldKindReads) {
     EXPECT_EQ(a->peer.Get(), b);
     ASSERT_EQ(a->items.size(), 2u);
     EXPECT_EQ(a->items[1].Get(), GameObject::Find("C"));
-    EXPECT_EQ(a->words, (std::vector<std::string>{"gear", "spring"}));
+    EXPECT_EQ(a->words, (std::vector<std::string>{"gear", "spring", "a,b"}))
+        << "a comma belongs to a text item";
     EXPECT_EQ(a->numbers, (std::vector<int>{1, 2, 3}));
     auto* rect = GameObject::Find("A")->rectTransform();
     EXPECT_EQ(rect->anchorMax, Vector2(0.3f, 0.4f));
