@@ -1,0 +1,99 @@
+#include "engine/audio/audio_source.h"
+
+#include "engine/audio/audio_device.h"
+#include "engine/core/console.h"
+#include "engine/core/fields.h"
+#include "engine/core/time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void AudioSource::Describe(Fields<AudioSource>& f) {
+    f.field("clip", &AudioSource::clipPath)
+        .field("volume", &AudioSource::volume)
+        .field("loop", &AudioSource::loop)
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("mute", &AudioSource::mute)
+        .method("Play", &AudioSource::Play)
+        .method("Stop", &AudioSource::Stop);
+}
+
+AudioSource::~AudioSource() {
+    Stop();
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip()) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+
+AudioClipRef AudioSource::clip() {
+    if (clip_ && clip_->path() == clipPath.path) return clip_;
+    if (clipPath.empty()) return clip_ = nullptr;
+    clip_ = AudioClip::Load(clipPath.path);
+    if (!clip_) Console::Warning("AUDIO: " + gameObject()->Path() + ": no sound \"" + clipPath.path + "\"");
+    return clip_;
+}
+
+void AudioSource::SetClip(AudioClipRef value) {
+    Stop();
+    clip_ = std::move(value);
+    clipPath.path = clip_ ? clip_->path() : "";
+}
+
+void AudioSource::Play() {
+    Stop();
+    AudioClipRef c = clip();
+    if (!c) return;
+    startedAt_ = Time::realtimeSinceStartup();
+    if (AudioDevice::Current().silent() || !c->chunk()) return;
+    channel_ = Mix_PlayChannel(-1, c->chunk(), loop ? -1 : 0);
+    if (channel_ < 0) {
+        Console::Warning("AUDIO: no free channel for \"" + c->path() + "\": " + Mix_GetError());
+        startedAt_ = -1;
+        return;
+    }
+    ApplyVolume();
+}
+
+void AudioSource::Stop() {
+    if (channel_ >= 0 && clip_ && Mix_GetChunk(channel_) == clip_->chunk()) Mix_HaltChannel(channel_);
+    channel_ = -1;
+    startedAt_ = -1;
+}
+
+bool AudioSource::isPlaying() const {
+    if (startedAt_ < 0 || !clip_) return false;
+    if (channel_ >= 0) return Mix_Playing(channel_) && Mix_GetChunk(channel_) == clip_->chunk();
+    return loop || Time::realtimeSinceStartup() - startedAt_ < clip_->length();
+}
+
+float AudioSource::time() const {
+    if (!isPlaying()) return 0;
+    const double t = Time::realtimeSinceStartup() - startedAt_;
+    return clip_->length() > 0 ? static_cast<float>(std::fmod(t, clip_->length())) : 0.0f;
+}
+
+void AudioSource::SetVolume(float value) {
+    volume = std::clamp(value, 0.0f, 1.0f);
+    ApplyVolume();
+}
+
+void AudioSource::SetLoop(bool value) {
+    loop = value;
+}
+
+void AudioSource::ApplyVolume() const {
+    if (channel_ < 0) return;
+    const float v = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    Mix_Volume(channel_, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+}
+
+CURIO_COMPONENT(AudioSource)
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// The program's frame loop: opens SDL, the engine and every backend for one run, loads the
+// first scene and runs it in a window (real time, paced to the target frame rate, until the
+// window closes) or headless (a fixed number of frames, pictures drawn offscreen only for
+// screenshots), recording or replaying input as asked.
+#include "engine/audio/audio_device.h"
+#include "engine/core/engine.h"
+#include "engine/host/draw_stack.h"
+#include "engine/host/frame_pacer.h"
+#include "engine/host/run_options.h"
+#include "engine/input/input_recorder.h"
+#include "engine/input/input_system.h"
+#include "engine/input/sdl_input.h"
+#include "engine/text/font_library.h"
+#include "engine/text/ttf_font_metrics.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Host {
+public:
+    explicit Host(RunOptions options);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Runs the game: 0 when it ran, 1 when a headless run met content errors, 2 when it
+    // could not start.
+    int Run();
+
+    // Run in pieces (tests drive frames one by one): opens everything and loads the first
+    // scene; false when the run cannot start.
+    bool Start();
+    // Steps one frame; false once the run is over (quit, or its frames are done).
+    bool StepFrame();
+    // Closes the record, the backends, the engine and SDL; the exit status Run would give.
+    int Finish();
+
+    // The frames stepped so far.
+    std::uint64_t framesRun() const { return framesRun_; }
+    // Null before Start and after Finish.
+    Engine* engine() { return engine_.get(); }
+    DrawStack* drawStack() { return draw_.get(); }
+
+private:
+    bool OpenSdl();
+    void MakeEngine();
+    bool OpenBackends();
+    bool LoadFirstScene();
+
+    void InputPhase();
+    void CollectSdlEvents(std::vector<InputEvent>& out);
+    void CollectReplayEvents(std::vector<InputEvent>& out);
+    // Window-level events: size, full screen, quit. False for the game's own input.
+    void ApplyHostEvent(const InputEvent& event);
+    bool IsFullScreenToggle(const SDL_Event& event) const;
+    void RequestFullScreen(bool on);
+    void PushResize(int width, int height, std::vector<InputEvent>& out);
+    void DrawPhase();
+    bool ScreenshotDue(std::uint64_t frame) const;
+    void ReportScreen();
+
+    RunOptions options_;
+    bool sdlOpen_ = false;
+    std::filesystem::path freshData_;
+    std::unique_ptr<Engine> engine_;
+    FontLibrary fonts_;
+    std::unique_ptr<TtfFontMetrics> metrics_;
+    std::unique_ptr<DrawStack> draw_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<InputSystem> input_;
+    SdlInput sdlInput_;
+    InputRecorder recorder_;
+    size_t replayCursor_ = 0;
+    std::vector<InputEvent> pendingHostEvents_;
+    FramePacer pacer_;
+    std::vector<bool> screenshotsTaken_;
+    std::uint64_t framesRun_ = 0;
+    int contentErrors_ = 0;
+    int finishedStatus_ = 0;
+    bool fullScreen_ = false;
+    std::pair<int, int> sizeSent_{0, 0};
+};
+
+} // namespace engine

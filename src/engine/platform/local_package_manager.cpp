@@ -1,0 +1,47 @@
+#include "engine/platform/local_package_manager.h"
+
+#include "engine/core/console.h"
+#include "engine/platform/platform_settings.h"
+
+#include <sstream>
+
+namespace engine {
+
+namespace {
+PackageManager* current = nullptr;
+
+std::string Trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t");
+    return b == std::string::npos ? "" : s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+} // namespace
+
+PackageManager& PackageManager::Current() {
+    static LocalPackageManager local;
+    return current ? *current : local;
+}
+
+void PackageManager::SetCurrent(PackageManager* manager) {
+    current = manager;
+}
+
+std::set<std::string> LocalPackageManager::Installed() const {
+    if (installed_) return *installed_;
+    std::set<std::string> out;
+    std::istringstream in(PlatformSettings::Get("INSTALLED_PACKAGES"));
+    for (std::string id; std::getline(in, id, ',');)
+        if (!Trim(id).empty()) out.insert(Trim(id));
+    return out;
+}
+
+bool LocalPackageManager::IsInstalled(const std::string& packageId) {
+    return Installed().count(packageId) != 0;
+}
+
+bool LocalPackageManager::Launch(const std::string& packageId) {
+    const bool installed = IsInstalled(packageId);
+    Console::Info("PACKAGES: launch " + packageId + (installed ? "" : " (not installed)"));
+    return installed;
+}
+
+} // namespace engine

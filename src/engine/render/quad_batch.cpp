@@ -1,0 +1,106 @@
+#include "engine/render/quad_batch.h"
+
+#include "engine/ui/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+constexpr float kEpsilon = 1e-4f;
+
+} // namespace
+
+SDL_Color ToSdlColor(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+SDL_FPoint QuadBatch::ToScreen(Vector2 world, const Camera* camera) const {
+    Vector2 s = Camera::WorldToScreen(camera, world);
+    return {s.x, static_cast<float>(screenHeight_) - s.y};
+}
+
+SDL_Vertex QuadBatch::Vertex(const QuadSource& s, Rect local, Vector2 unit, const Affine2D& toWorld,
+                             const Camera* camera, SDL_Color color) const {
+    Vector2 p{local.x + unit.x * local.width, local.y + unit.y * local.height};
+    const float u = (s.pixels.x + unit.x * s.pixels.width) / s.textureSize.x;
+    const float v = 1 - (s.pixels.y + unit.y * s.pixels.height) / s.textureSize.y;
+    return {ToScreen(toWorld.Apply(p), camera), color, {u, v}};
+}
+
+void QuadBatch::DrawQuad(const QuadSource& s, Rect local, const Affine2D& m, const Camera* camera,
+                         Color color) {
+    if (!s.texture || local.width <= 0 || local.height <= 0 || color.a <= 0) return;
+    const SDL_Color c = ToSdlColor(color);
+    const bool axisAligned = std::abs(m.b) < kEpsilon && std::abs(m.c) < kEpsilon;
+    const bool skewed = std::abs(m.a * m.c + m.b * m.d) > kEpsilon;
+    if (!axisAligned && !skewed) return CopyTurned(s, local, m, camera, c);
+    if (!axisAligned) {
+        SDL_SetTextureColorMod(s.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(s.texture, 255);
+        SDL_Vertex v[4] = {Vertex(s, local, {0, 0}, m, camera, c), Vertex(s, local, {0, 1}, m, camera, c),
+                           Vertex(s, local, {1, 1}, m, camera, c), Vertex(s, local, {1, 0}, m, camera, c)};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, s.texture, v, 4, indices, 6);
+        return;
+    }
+    const SDL_FPoint a = ToScreen(m.Apply(local.min()), camera);
+    const SDL_FPoint b = ToScreen(m.Apply(local.max()), camera);
+    const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    const SDL_Rect src = SourceRect(s);
+    SDL_SetTextureColorMod(s.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(s.texture, c.a);
+    const int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0)
+        SDL_RenderCopyF(renderer_, s.texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, s.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Rect QuadBatch::SourceRect(const QuadSource& s) {
+    return {static_cast<int>(std::lround(s.pixels.x)),
+            static_cast<int>(std::lround(s.textureSize.y - s.pixels.yMax())),
+            std::max(1, static_cast<int>(std::lround(s.pixels.width))),
+            std::max(1, static_cast<int>(std::lround(s.pixels.height)))};
+}
+
+// A turned (and perhaps mirrored) rectangle without skew: SDL's own rotated copy.
+void QuadBatch::CopyTurned(const QuadSource& s, Rect local, const Affine2D& m, const Camera* camera,
+                           SDL_Color c) {
+    const bool mirrored = m.Determinant() < 0;
+    const Vector2 xAxis = mirrored ? Vector2{-m.a, -m.b} : Vector2{m.a, m.b};
+    const float w = xAxis.Length() * local.width, h = Vector2{m.c, m.d}.Length() * local.height;
+    const SDL_FPoint centre = ToScreen(m.Apply(local.center()), camera);
+    const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    const double degrees = -std::atan2(xAxis.y, xAxis.x) * 180.0 / 3.14159265358979323846;
+    const SDL_Rect src = SourceRect(s);
+    SDL_SetTextureColorMod(s.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(s.texture, c.a);
+    SDL_RenderCopyExF(renderer_, s.texture, &src, &dst, degrees, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void QuadBatch::DrawFan(const QuadSource& s, Rect local, const std::vector<Vector2>& unit, const Affine2D& m,
+                        const Camera* camera, Color color) {
+    if (!s.texture || unit.size() < 3 || color.a <= 0) return;
+    const SDL_Color c = ToSdlColor(color);
+    std::vector<SDL_Vertex> v;
+    v.reserve(unit.size());
+    for (auto p : unit)
+        v.push_back(Vertex(s, local, p, m, camera, c));
+    std::vector<int> indices;
+    for (size_t i = 1; i + 1 < unit.size(); ++i)
+        indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
+    SDL_SetTextureColorMod(s.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(s.texture, 255);
+    SDL_RenderGeometry(renderer_, s.texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+} // namespace engine

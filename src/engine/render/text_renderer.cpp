@@ -1,0 +1,145 @@
+#include "engine/render/text_renderer.h"
+
+#include "engine/core/rect_transform.h"
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+const std::string kBoldFont = "Fonts/DejaVuSans-Bold";
+
+// A run's colour without the text's own alpha: fades then need no new texture.
+Color RelativeColor(const Text& text, const TextRun& run) {
+    Color c = run.color * text.tintColor;
+    const float base = text.color.a * text.tintColor.a;
+    c.a = base > 0 ? std::clamp((run.color.a * text.tintColor.a) / base, 0.0f, 1.0f) : 1.0f;
+    return c;
+}
+
+std::string FontOf(const Text& text, const TextRun& run) {
+    if (run.bold && (text.font.empty() || text.font.path == "Fonts/DejaVuSans")) return kBoldFont;
+    return text.font.path;
+}
+
+} // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [id, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+std::string TextRenderer::KeyOf(const Text& text, int pixelSize, float scale) {
+    std::ostringstream key;
+    key << text.font.path << '|' << pixelSize << '|' << scale << '|';
+    for (const TextLine& line : text.lines()) {
+        key << '\n' << line.x << ',' << line.y << ':';
+        for (const TextRun& run : line.runs) {
+            const SDL_Color c = ToSdlColor(RelativeColor(text, run));
+            key << run.x << '/' << int(c.r) << ',' << int(c.g) << ',' << int(c.b) << ',' << int(c.a) << '/'
+                << run.bold << run.italic << '/' << run.text.size() << ':' << run.text;
+        }
+    }
+    return key.str();
+}
+
+SDL_Surface* TextRenderer::RenderLines(const Text& text, int pixelSize, float scale, Rect& local) {
+    const auto& lines = text.lines();
+    float left = 1e9f, right = -1e9f, top = -1e9f, bottom = 1e9f;
+    for (const TextLine& line : lines) {
+        left = std::min(left, line.x);
+        right = std::max(right, line.x + line.width);
+        top = std::max(top, line.y);
+        bottom = std::min(bottom, line.y - line.height);
+    }
+    if (lines.empty() || right <= left) return nullptr;
+    // Glyphs reach a little past their advance (italics, accents): room on each side.
+    const int pad = std::max(2, pixelSize / 4);
+    const int w = static_cast<int>(std::ceil((right - left) * scale)) + 2 * pad;
+    const int h = static_cast<int>(std::ceil((top - bottom) * scale)) + 2 * pad;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!target) return nullptr;
+    SDL_FillRect(target, nullptr, 0);
+    for (const TextLine& line : lines) {
+        for (const TextRun& run : line.runs) {
+            if (run.text.empty()) continue;
+            TTF_Font* font = fonts_.Get(FontOf(text, run), pixelSize);
+            if (!font) continue;
+            TTF_SetFontStyle(font, run.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
+            SDL_Surface* glyphs =
+                TTF_RenderUTF8_Blended(font, run.text.c_str(), ToSdlColor(RelativeColor(text, run)));
+            TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+            if (!glyphs) continue;
+            // Runs do not overlap: their pixels are copied as they are, alpha and all.
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+            const float lineBox = line.height * scale;
+            SDL_Rect at{pad + static_cast<int>(std::lround((line.x + run.x - left) * scale)),
+                        pad +
+                            static_cast<int>(std::lround((top - line.y) * scale + (lineBox - glyphs->h) / 2)),
+                        glyphs->w, glyphs->h};
+            SDL_BlitSurface(glyphs, nullptr, target, &at);
+            SDL_FreeSurface(glyphs);
+        }
+    }
+    const float padLocal = static_cast<float>(pad) / scale;
+    local = {left - padLocal, top + padLocal - static_cast<float>(h) / scale, static_cast<float>(w) / scale,
+             static_cast<float>(h) / scale};
+    return target;
+}
+
+bool TextRenderer::Render(const Text& text, int pixelSize, float scale, Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+    ++renders_;
+    SDL_Surface* surface = RenderLines(text, pixelSize, scale, e.local);
+    if (!surface) return false;
+    e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    return e.texture != nullptr;
+}
+
+void TextRenderer::Draw(const Text& text, QuadBatch& batch, Vector2 offset, const Color* tint) {
+    const Color final = text.finalColor();
+    if (final.a <= 0 || text.lines().empty()) return;
+    const Affine2D toWorld = text.rectTransform()->LocalToWorld();
+    const float scale = std::max(0.01f, std::sqrt(std::abs(toWorld.Determinant())));
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.resolvedFontSize() * scale)));
+    Entry& e = entries_[text.GetInstanceID()];
+    e.used = true;
+    std::string key = KeyOf(text, pixelSize, scale);
+    if (key != e.key || !e.texture) {
+        e.key = std::move(key);
+        if (!Render(text, pixelSize, scale, e)) return;
+    }
+    int w = 1, h = 1;
+    SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
+    QuadSource source{e.texture,
+                      {static_cast<float>(w), static_cast<float>(h)},
+                      {0, 0, static_cast<float>(w), static_cast<float>(h)}};
+    Rect local = e.local;
+    local.x += offset.x;
+    local.y += offset.y;
+    const Color color = tint ? Color(tint->r, tint->g, tint->b, tint->a * final.a) : Color(1, 1, 1, final.a);
+    batch.DrawQuad(source, local, toWorld, text.canvasCamera(), color);
+}
+
+void TextRenderer::Sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = entries_.erase(it);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/text/localization.h"
+
+#include "engine/core/console.h"
+#include "engine/io/resources.h"
+#include "engine/io/xml.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kFallback = "en";
+
+struct Table {
+    std::map<std::string, std::string, std::less<>> texts;
+};
+
+struct State {
+    std::filesystem::path root; // the content the tables were read from
+    std::string language = kFallback;
+    std::map<std::string, Table> tables; // by code, read on first use
+};
+
+State& Shared() {
+    static State state;
+    if (state.root != Resources::ContentRoot()) {
+        state.tables.clear();
+        state.root = Resources::ContentRoot();
+        state.language = kFallback;
+    }
+    return state;
+}
+
+std::string ResourceOf(const std::string& code) {
+    return "Localization/" + code;
+}
+
+Table ReadTable(const std::string& code) {
+    Table table;
+    auto file = Resources::Locate(ResourceOf(code), {".xml"});
+    auto text = file ? Resources::ReadFile(*file) : std::nullopt;
+    if (!text) return table;
+    xml::Document doc;
+    // Messages name the file as a content author finds it.
+    if (!doc.Parse(*text, "Resources/" + ResourceOf(code) + ".xml")) {
+        Console::Error("LOCALIZATION: " + doc.path() + ":" + std::to_string(doc.errorLine()) + ": " +
+                       doc.error());
+        return table;
+    }
+    for (auto node : xml::ElementsByTag(doc.root(), "text")) {
+        const std::string key = xml::Attr(node, "key");
+        if (key.empty()) {
+            Console::Warning("LOCALIZATION: " + doc.Where(node) + ": a text without a key is skipped");
+            continue;
+        }
+        if (!table.texts.emplace(key, xml::InnerText(node)).second)
+            Console::Warning("LOCALIZATION: " + doc.Where(node) + ": the key \"" + key +
+                             "\" is given twice; the first text stays");
+    }
+    return table;
+}
+
+const Table& TableOf(const std::string& code) {
+    State& state = Shared();
+    auto it = state.tables.find(code);
+    if (it != state.tables.end()) return it->second;
+    if (code != kFallback && !Resources::Exists(ResourceOf(code))) {
+        Console::Warning("LOCALIZATION: no language file for \"" + code + "\"; the English texts stand in");
+        return state.tables.emplace(code, TableOf(kFallback)).first->second;
+    }
+    return state.tables.emplace(code, ReadTable(code)).first->second;
+}
+
+} // namespace
+
+void Localization::SetLanguage(const std::string& code) {
+    State& state = Shared();
+    if (code.empty() || code == state.language) return;
+    state.language = code;
+    TableOf(code);
+    languageChanged().Invoke(code);
+}
+
+const std::string& Localization::language() {
+    return Shared().language;
+}
+
+bool Localization::HasKey(const std::string& key) {
+    const Table& t = TableOf(Shared().language);
+    return t.texts.find(key) != t.texts.end();
+}
+
+std::string Localization::GetText(const std::string& key) {
+    const Table& t = TableOf(Shared().language);
+    auto it = t.texts.find(key);
+    return it == t.texts.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> Localization::AvailableLanguages() {
+    std::vector<std::string> codes;
+    std::error_code ec;
+    const auto folder = Resources::ResourcesRoot() / "Localization";
+    for (auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".xml") codes.push_back(entry.path().stem().string());
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+void Localization::Reload() {
+    Shared().tables.clear();
+}
+
+Signal<const std::string&>& Localization::languageChanged() {
+    static Signal<const std::string&> signal;
+    return signal;
+}
+
+} // namespace engine

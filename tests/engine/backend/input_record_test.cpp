@@ -1,0 +1,69 @@
+// The record file: events survive a write and a read, and a broken line is named with
+// its file and line.
+#include "engine/input/input_record.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+TEST(InputRecordTest, EveryEventKindSurvivesTheTextForm) {
+    const char* lines[] = {
+        "mouse_move 640 360.5",    "mouse_down 0 10 20", "mouse_up 2 10 20", "wheel 0 -2",
+        "key_down \"Left Alt\"",   "key_up \"\\\"\"",    "touch_down 3 1 2", "touch_move 3 4 5",
+        "touch_up 3 4 5",          "touch_cancel 3 4 5", "pad_down \"a\"",   "pad_up \"start\"",
+        "pad_axis \"leftx\" -0.5", "resize 1920 1080",   "fullscreen 1",     "quit",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        std::string error;
+        auto e = InputEvent::FromText(line, error);
+        ASSERT_TRUE(e) << error;
+        std::string again;
+        auto back = InputEvent::FromText(e->ToText(), again);
+        ASSERT_TRUE(back) << again;
+        EXPECT_EQ(back->ToText(), e->ToText());
+        EXPECT_EQ(back->kind, e->kind);
+        EXPECT_EQ(back->name, e->name);
+    }
+}
+
+TEST(InputRecordTest, ReadsHeaderEventsAndEnd) {
+    std::string error;
+    auto r = InputRecord::Parse(InputRecord::HeaderText({"MainMenu", 7, 0.02, 800, 600, 160}) +
+                                    "3 mouse_down 0 400 300\n5 mouse_up 0 400 300\n# a note\n9 end\n",
+                                "run.rec", error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(r->header.scene, "MainMenu");
+    EXPECT_EQ(r->header.seed, 7u);
+    EXPECT_DOUBLE_EQ(r->header.frameTime, 0.02);
+    EXPECT_EQ(r->header.width, 800);
+    EXPECT_FLOAT_EQ(r->header.dpi, 160);
+    ASSERT_EQ(r->events.size(), 2u);
+    EXPECT_EQ(r->events[1].frame, 5u);
+    EXPECT_EQ(r->LastFrame(), 9u);
+}
+
+TEST(InputRecordTest, NamesTheLineOfAMistake) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"hello\n", "run.rec:1: not an input record"},
+        {"curio-input 1\nsize wide\n", "run.rec:2: \"size wide\" is not a header line"},
+        {"curio-input 1\n4 mouse_down 0 1\n", "run.rec:2: \"mouse_down\" takes 3 value(s)"},
+        {"curio-input 1\n4 jump\n", "run.rec:2: \"jump\" is not an input event"},
+        {"curio-input 1\n4 quit\n2 quit\n", "run.rec:3: frame 2 comes after frame 4"},
+        {"curio-input 1\n0 quit\n", "run.rec:2: frames count from 1"},
+        {"curio-input 1\n4 key_down \"Left\n", "run.rec:2: a quoted name is not closed"},
+        {"curio-input 1\n4 wheel 1,5 0\n", "run.rec:2: \"wheel\" takes 2 value(s)"},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputRecord::Parse(c.text, "run.rec", error)) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+} // namespace
