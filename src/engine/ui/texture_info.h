@@ -23,6 +23,7 @@ public:
 // Reads the size from the IHDR chunk of "<path>.png" under content/Resources.
 class PngTextureInfo : public TextureInfo {
 public:
+    // A PNG's size from its header; an SVG's from its width and height (or view box).
     std::optional<Vector2> TextureSize(const std::string& path) override;
 };
 
