@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Plays the recorded first visit of the Workshop (tests/e2e/workshop_replay.record) headless on
+# a phone-sized screen and checks what a player sees: three quick taps on the window pane give
+# one black screen that ends after three seconds; then every word of the task panel is found,
+# the words refilled after a strike included, and the panel ends with "Well done!".
+# The record's taps sit on opaque pixels of each object's picture (positions from
+# content/Resources/Images/Workshop/layout.xml, the background fitted above the HUD; y counts
+# from the bottom). If the Workshop's art or lists change, record the session again.
+set -u
+curio="$1"; src="$2"
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+record="$src/tests/e2e/workshop_replay.record"
+log="$work/log.txt"
+shot="$work/end.png"
+
+"$curio" --replay "$record" --content "$src/content" --data-dir "$work/data" --verbose \
+  --screenshot "1240:$shot" > "$log" 2>&1 || { cat "$log"; fail "the Workshop replay did not run to its end"; }
+
+count() { grep -c -- "$1" "$log"; }
+[ "$(count '游戏惩罚的次数：1')" = 1 ] || { cat "$log"; fail "three quick misses did not black the screen out once"; }
+grep -q '游戏惩罚的次数：2' "$log" && { cat "$log"; fail "a second black screen: a find was counted as a miss"; }
+grep -q 'KIVO GameLogicFind : black screen ends' "$log" || fail "the black screen never ended"
+
+listed=$(sed -n 's/.*ActivateSelectedItems - \(.*\)$/\1/p' "$log" | sort)
+found=$(sed -n 's/.*event: foundDidOut, actor: \([^ ]*\).*/\1/p' "$log" | sort)
+[ -n "$listed" ] || { cat "$log"; fail "no word reached the task panel"; }
+[ "$(echo "$listed" | wc -l)" -ge 9 ] || fail "fewer than nine words were listed: $listed"
+[ "$listed" = "$found" ] || { cat "$log"; fail "listed and found objects differ:
+listed: $(echo $listed)
+found:  $(echo $found)"; }
+refills=$(count 'KIVO GameLogicFind : AddSelectedItemsToTextPanel')
+[ "$refills" -ge 2 ] || fail "the panel was never refilled after a strike"
+grep -q 'KIVO TextPanelWorker : DisplayText - Well done!' "$log" || { cat "$log"; fail "the panel never said \"Well done!\""; }
+[ -s "$shot" ] || fail "no final screenshot"
+echo "workshop replay: ok ($(echo "$listed" | wc -l) objects found, $refills panel fills)"
