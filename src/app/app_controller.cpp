@@ -123,6 +123,9 @@ void AppController::OnSceneWasLoaded(engine::Scene& scene) {
     // The level-start analytics event, the progress caches of a location, the scene's rules
     // and the didSceneLoad rule event join here with the scene flow.
     trickCounter = 0;
+    // A location may be the first scene of a run (--scene, or a copy of the application
+    // object in the location); its tags then answer before their component has started.
+    if (auto* tags = GetTAGsManager()) tags->FillDefaultValues();
     if (n != 0) openAllLevels = ShouldOpenAllLevels();
     Debuger::Log("AppController : OnSceneWasLoaded openAllLevels = " + Debuger::Text(openAllLevels));
     CleanScore();

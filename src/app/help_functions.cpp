@@ -5,6 +5,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/text/localization.h"
 
 #include <algorithm>
 
@@ -51,8 +52,9 @@ std::string HelpFunctions::GetVarFromGamemap(const std::string& value) {
 }
 
 std::string HelpFunctions::LocalizedText(const std::string& key) {
-    // The localisation facility answers here once the language files are in.
-    return key;
+    // A key without a text in the current language reads as itself, so a missing word
+    // still shows something the player (and the content author) can recognise.
+    return engine::Localization::HasKey(key) ? engine::Localization::GetText(key) : key;
 }
 
 std::string HelpFunctions::GetText(const std::string& key, const std::string& color) {
