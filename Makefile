@@ -23,10 +23,12 @@ build: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# Until the start menus exist, play starts in the first location.
+PLAY_ARGS ?= --scene Workshop
 play: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && command -v xvfb-run >/dev/null; then \
-		echo "no display: playing under xvfb-run"; xvfb-run -a -s "-screen 0 1280x720x24" $(BUILD)/curio $(ARGS); \
-	else $(BUILD)/curio $(ARGS); fi
+		echo "no display: playing under xvfb-run"; xvfb-run -a -s "-screen 0 1280x720x24" $(BUILD)/curio $(PLAY_ARGS) $(ARGS); \
+	else $(BUILD)/curio $(PLAY_ARGS) $(ARGS); fi
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
