@@ -117,6 +117,10 @@ void PickItem::ChangeScore() {
     ShowPopUp();
     count += app->ScoreValue();
     app->SetScoreValue(count);
+    // One line a find, so a replay can check the score against the multiplier it grew with.
+    Debuger::Log("VORTANE PickItem : ChangeScore - " + std::to_string(points) + " x" +
+                 std::to_string(multiplier) + " = " + std::to_string(points * multiplier) + ", total " +
+                 std::to_string(count));
     ShowScore();
     if (auto* logic = GameLogicFind::Instance.Get()) logic->RestartMultiplierWindow();
 }

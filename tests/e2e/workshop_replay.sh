@@ -29,8 +29,20 @@ found=$(sed -n 's/.*event: foundDidOut, actor: \([^ ]*\).*/\1/p' "$log" | sort)
 [ "$listed" = "$found" ] || { cat "$log"; fail "listed and found objects differ:
 listed: $(echo $listed)
 found:  $(echo $found)"; }
+# Every find scores the item's points times the multiplier, which grows by one with each
+# find inside the window and falls back to 1 when a window runs out.
+scores=$(sed -n 's/.*PickItem : ChangeScore - \([0-9]*\) x\([0-9]*\) = \([0-9]*\), total \([0-9]*\)$/\1 \2 \3 \4/p' "$log")
+[ "$(echo "$scores" | wc -l)" -eq "$(echo "$found" | wc -l)" ] || { echo "$scores"; fail "not every find was scored"; }
+echo "$scores" | awk '
+  { if ($3 != $1 * $2) { print "FAIL: " $1 " x" $2 " scored " $3; bad = 1 }
+    if ($4 != total + $3) { print "FAIL: the total went from " total " to " $4 " after " $3; bad = 1 }
+    if (NR > 1 && $2 != 1 && $2 != mult + 1) { print "FAIL: the multiplier went from x" mult " to x" $2; bad = 1 }
+    if ($2 > best) best = $2
+    total = $4; mult = $2 }
+  END { if (best < 3) { print "FAIL: the multiplier never grew past x" best; bad = 1 }; exit bad }' \
+  || fail "the score did not grow with its multiplier"
 refills=$(count 'KIVO GameLogicFind : AddSelectedItemsToTextPanel')
 [ "$refills" -ge 2 ] || fail "the panel was never refilled after a strike"
 grep -q 'KIVO TextPanelWorker : DisplayText - Well done!' "$log" || { cat "$log"; fail "the panel never said \"Well done!\""; }
 [ -s "$shot" ] || fail "no final screenshot"
-echo "workshop replay: ok ($(echo "$listed" | wc -l) objects found, $refills panel fills)"
+echo "workshop replay: ok ($(echo "$listed" | wc -l) objects found, $refills panel fills, final score $(echo "$scores" | tail -1 | cut -d" " -f4))"
