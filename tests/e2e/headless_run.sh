@@ -9,12 +9,12 @@ fail() { echo "FAIL: $*"; exit 1; }
   > "$work/out.txt" 2>&1 || { cat "$work/out.txt"; fail "the demo did not run 300 frames cleanly"; }
 
 cp -r "$src/content" "$work/content"
-printf '<scene name="PreMenu">\n  <object name="Splash">\n    <LoadSceneAfter seconds="soon"/>\n  </object>\n</scene>\n' \
+printf '<scene name="PreMenu">\n  <object name="Splash">\n    <SceneLink seconds="soon"/>\n  </object>\n</scene>\n' \
   > "$work/content/Scenes/PreMenu.xml"
 "$curio" --headless --frames 10 --data-dir "$work/data" --content "$work/content" > "$work/bad.txt" 2>&1
 status=$?
 [ "$status" -eq 1 ] || fail "a broken scene should end the run with status 1, got $status"
-grep -q 'Scenes/PreMenu.xml:3: LoadSceneAfter.seconds: "soon" is not a number' "$work/bad.txt" \
+grep -q 'Scenes/PreMenu.xml:3: SceneLink.seconds: "soon" is not a number' "$work/bad.txt" \
   || { cat "$work/bad.txt"; fail "the error line does not name the file and line"; }
 
 "$curio" --frobnicate > "$work/flag.txt" 2>&1

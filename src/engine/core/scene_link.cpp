@@ -1,4 +1,4 @@
-#include "engine/host/scene_link.h"
+#include "engine/core/scene_link.h"
 
 #include "engine/core/fields.h"
 #include "engine/core/scene_manager.h"
@@ -8,7 +8,12 @@ namespace engine {
 void SceneLink::Describe(Fields<SceneLink>& f) {
     f.field("scene", &SceneLink::scene)
         .field("seconds", &SceneLink::seconds)
+        .field("loadOnStart", &SceneLink::loadOnStart)
         .method("Load", &SceneLink::Load);
+}
+
+void SceneLink::Start() {
+    if (loadOnStart) Load();
 }
 
 void SceneLink::Load() {
