@@ -235,6 +235,9 @@ private:
     // Search helpers.
     bool SkipInSearch(pugi::xml_node location, const std::string& activeScene) const;
     std::string SearchByItemsAndStand(bool (*typeMatches)(const std::string&)) const;
+    // The location of a kind whose stand has the fewest items, among those with rewards left.
+    std::string SearchByStand(bool (*kindMatches)(const AppController&, pugi::xml_node),
+                              bool offerWithoutRewards) const;
 
     engine::SceneManager* sceneManager_ = nullptr;
     int sceneLoadedListener_ = 0;

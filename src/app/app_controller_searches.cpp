@@ -80,19 +80,19 @@ std::string AppController::GetLocationDiffWithLessPassesAndStandItems() const {
     return SearchByItemsAndStand(&IsDifferencesType);
 }
 
-std::string AppController::GetLocationPuzzleWithLessStandItems() const {
+std::string AppController::SearchByStand(bool (*kindMatches)(const AppController&, pugi::xml_node),
+                                         bool offerWithoutRewards) const {
     StandFile stand;
     stand.Load();
     const std::string active = ActiveSceneName();
     int bestStand = 100;
     std::string byStand;
     for (auto location : xmlGamemap.Locations()) {
-        if (SkipInSearch(location, active)) continue;
+        if (SkipInSearch(location, active) || !kindMatches(*this, location)) continue;
         std::string name = Attr(location, "name");
-        if (!IsPuzzleType(GetLocationType(name))) continue;
         const int standItems = GetStandItemCountForLevel(name, GetIndexByLevelName(name) + 1);
         const int rewards = stand.CountFor(name);
-        if (rewards != 0 && rewards != standItems && standItems < bestStand) {
+        if ((rewards != 0 || offerWithoutRewards) && rewards != standItems && standItems < bestStand) {
             bestStand = standItems;
             byStand = name;
         }
@@ -100,24 +100,16 @@ std::string AppController::GetLocationPuzzleWithLessStandItems() const {
     return byStand;
 }
 
+std::string AppController::GetLocationPuzzleWithLessStandItems() const {
+    return SearchByStand([](const AppController& app,
+                            pugi::xml_node l) { return IsPuzzleType(app.GetLocationType(Attr(l, "name"))); },
+                         false);
+}
+
 std::string AppController::GetLocationPairsWithLessStandItems() const {
-    StandFile stand;
-    stand.Load();
-    const std::string active = ActiveSceneName();
-    int bestStand = 100;
-    std::string byStand;
-    for (auto location : xmlGamemap.Locations()) {
-        if (SkipInSearch(location, active)) continue;
-        if (Attr(location, "game_type") != "pairs") continue;
-        std::string name = Attr(location, "name");
-        const int standItems = GetStandItemCountForLevel(name, GetIndexByLevelName(name) + 1);
-        // Unlike the others, a pairs location without rewards may still be offered.
-        if (stand.CountFor(name) != standItems && standItems < bestStand) {
-            bestStand = standItems;
-            byStand = name;
-        }
-    }
-    return byStand;
+    // Unlike the others, a pairs location without rewards may still be offered.
+    return SearchByStand(
+        [](const AppController&, pugi::xml_node l) { return Attr(l, "game_type") == "pairs"; }, true);
 }
 
 std::string AppController::GetRandomLocation() const {
