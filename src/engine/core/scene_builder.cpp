@@ -57,8 +57,17 @@ void SceneBuilder::Warning(const std::string& message) {
 }
 
 void SceneBuilder::ResolveLater(std::string path, std::function<void(GameObject*)> apply) {
-    pending_.push_back(
-        {std::move(path), std::move(apply), Where(), stack_.empty() ? nullptr : stack_.back().scope});
+    pending_.push_back({std::move(path), std::move(apply), Where(),
+                        stack_.empty() ? nullptr : stack_.back().scope, writing_});
+}
+
+bool SceneBuilder::WriteField(Component& c, const FieldInfo& f, const std::function<bool()>& set) {
+    const FieldKey key{&c, &f};
+    std::erase_if(pending_, [&](const Pending& p) { return p.key == key; });
+    writing_ = key;
+    bool ok = set();
+    writing_ = {};
+    return ok;
 }
 
 bool SceneBuilder::BuildScene(const std::string& file, Scene& scene) {
@@ -257,7 +266,7 @@ void SceneBuilder::SetField(Component& c, const TypeInfo& type, const char* fiel
         Error(type.name + " has no field \"" + field + "\"");
         return;
     }
-    if (!f->set(c, value, *this))
+    if (!WriteField(c, *f, [&] { return f->set(c, value, *this); }))
         Error(type.name + "." + field + ": \"" + value + "\" is not " + f->expected);
 }
 
@@ -272,7 +281,7 @@ void SceneBuilder::SetFieldFromElement(Component& c, const TypeInfo& type, pugi:
         items.push_back(xml::InnerText(item));
     if (items.empty()) {
         std::string text = xml::InnerText(element);
-        if (!f->set(c, text, *this))
+        if (!WriteField(c, *f, [&] { return f->set(c, text, *this); }))
             Error(type.name + "." + f->name + ": \"" + text + "\" is not " + f->expected);
         return;
     }
@@ -280,7 +289,8 @@ void SceneBuilder::SetFieldFromElement(Component& c, const TypeInfo& type, pugi:
         Error(type.name + "." + f->name + " takes one value, not a list of <item>");
         return;
     }
-    if (!f->setItems(c, items, *this)) Error(type.name + "." + f->name + ": an item is not " + f->expected);
+    if (!WriteField(c, *f, [&] { return f->setItems(c, items, *this); }))
+        Error(type.name + "." + f->name + ": an item is not " + f->expected);
 }
 
 namespace {

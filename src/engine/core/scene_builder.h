@@ -47,11 +47,20 @@ public:
     void Warning(const std::string& message) override;
 
 private:
+    // The field a reference was written into: setting the field again (an override, or the
+    // same field twice) drops what its earlier value still waited for, since the new value
+    // may have moved the memory those resolutions would write to.
+    struct FieldKey {
+        const Component* component = nullptr;
+        const FieldInfo* field = nullptr;
+        bool operator==(const FieldKey&) const = default;
+    };
     struct Pending {
         std::string path;
         std::function<void(GameObject*)> apply;
         std::string where;
         GameObject* scope;
+        FieldKey key;
     };
     struct Frame {
         const xml::Document* doc;
@@ -69,6 +78,8 @@ private:
                                std::initializer_list<const char*> allowed);
     void SetField(Component& c, const TypeInfo& type, const char* field, const char* value);
     void SetFieldFromElement(Component& c, const TypeInfo& type, pugi::xml_node element);
+    // Calls `set` as the field's one writer: earlier resolutions for the field are dropped.
+    bool WriteField(Component& c, const FieldInfo& f, const std::function<bool()>& set);
     GameObject* Resolve(const Pending& p) const;
     GameObject* NewObject(const std::string& name, GameObject* parent);
     std::string Where() const;
@@ -76,6 +87,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<Ref<GameObject>> newRoots_; // top objects built, to wake in Finish
     std::string resolvingWhere_;
+    FieldKey writing_;
     std::vector<Pending> pending_;
     std::vector<Frame> stack_;
     std::vector<std::string> templateChain_;

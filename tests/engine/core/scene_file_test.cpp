@@ -203,3 +203,31 @@ TEST_F(SceneFileTest, TemplateAtRunTime) {
     EXPECT_EQ(InstantiateTemplate("Templates/Missing", nullptr), nullptr);
     EXPECT_TRUE(h.log().Contains(LogLevel::Error, "template \"Templates/Missing\" was not found"));
 }
+
+TEST_F(SceneFileTest, AFieldWrittenAgainKeepsOnlyItsLastReferences) {
+    // The template fills a list of references; the instance fills it again. The first
+    // value's references must not be written into the memory the second value moved.
+    h.WriteContent("Templates/Holder.xml", R"(<object name="Holder">
+  <Sample items="@A @A/B @A/B/C" onPoke="A:Sample.Poke"/>
+  <object name="A"><Sample/><object name="B"><object name="C"/></object></object>
+</object>)");
+    ASSERT_TRUE(Load(R"xml(<scene name="Main">
+  <instance template="Templates/Holder" name="H">
+    <Sample items="@H/A/B" onPoke="H/A:Sample.PokeWith(x)"/>
+  </instance>
+  <object name="Twice">
+    <Sample items="@H @H/A @H/A/B @H/A/B/C"><items><item>@H</item></items></Sample>
+  </object>
+</scene>)xml"))
+        << h.Problems();
+    EXPECT_EQ(h.Problems(), "");
+    auto* holder = GameObject::Find("H")->GetComponent<Sample>();
+    ASSERT_EQ(holder->items.size(), 1u);
+    EXPECT_EQ(holder->items[0].Get(), GameObject::Find("H/A/B"));
+    ASSERT_EQ(holder->onPoke.targets.size(), 1u);
+    holder->onPoke.Invoke();
+    EXPECT_EQ(GameObject::Find("H/A")->GetComponent<Sample>()->lastArgument, "x");
+    auto* twice = GameObject::Find("Twice")->GetComponent<Sample>();
+    ASSERT_EQ(twice->items.size(), 1u);
+    EXPECT_EQ(twice->items[0].Get(), GameObject::Find("H"));
+}
