@@ -70,10 +70,6 @@ void Engine::UnregisterLive(Component* component) {
         }
 }
 
-int Engine::LiveCount() const {
-    return static_cast<int>(live_.size() - liveHoles_);
-}
-
 void Engine::RunStarts() {
     const size_t count = live_.size();
     for (size_t i = 0; i < count; ++i) {

@@ -65,7 +65,6 @@ public:
     // Components enter the frame when they first wake.
     void RegisterLive(Component* component);
     void UnregisterLive(Component* component);
-    int LiveCount() const;
 
 private:
     void RunPhase(FramePhase phase);

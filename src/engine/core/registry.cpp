@@ -24,12 +24,6 @@ void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& fn) con
             fn(f);
 }
 
-bool TypeInfo::IsA(const TypeInfo& other) const {
-    for (auto* t = this; t; t = t->base)
-        if (t == &other) return true;
-    return false;
-}
-
 ComponentRegistry& ComponentRegistry::Get() {
     static ComponentRegistry registry;
     return registry;

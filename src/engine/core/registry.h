@@ -62,7 +62,6 @@ struct TypeInfo {
     const FieldInfo* FindField(std::string_view field) const;
     const MethodInfo* FindMethod(std::string_view method) const;
     void ForEachField(const std::function<void(const FieldInfo&)>& fn) const;
-    bool IsA(const TypeInfo& other) const;
 };
 
 class ComponentRegistry {
