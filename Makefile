@@ -8,6 +8,10 @@ else
 BUILD ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
+# WERROR=1 (what CI sets) turns every compiler warning into an error.
+ifeq ($(WERROR),1)
+CMAKE_FLAGS += -DCURIO_WERROR=ON
+endif
 
 .PHONY: deps configure build test play bench fuzz format format-check clean
 

@@ -1,18 +1,18 @@
 // Drawing a screen of 300 sprites (a third of them turned) and 50 texts through the
 // interface model into the headless software target, beside a bare SDL loop that copies
 // the same textures to the same places. The ratio of the two is the model's overhead.
-#include "engine/core/console.h"
+#include "engine/base/console.h"
+#include "engine/base/random.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/random.h"
 #include "engine/core/rect_transform.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/canvas_scaler.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/text.h"
 #include "engine/host/draw_stack.h"
 #include "engine/platform/screen.h"
 #include "engine/text/ttf_font_metrics.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // The frame loop with 1, 100 and 1000 objects carrying an Update, and loading a scene
 // of 1000 objects from its file.
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"

@@ -1,5 +1,5 @@
 // The preference store: reads the game makes every frame, and the Save after a player action.
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/pref_store.h"
 
 #include <benchmark/benchmark.h>

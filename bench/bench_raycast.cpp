@@ -4,12 +4,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/image.h"
-#include "engine/ui/input_state.h"
-#include "engine/ui/screen_size.h"
+#include "engine/events/event_system.h"
+#include "engine/events/input_state.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/screen_size.h"
 
 #include <benchmark/benchmark.h>
 

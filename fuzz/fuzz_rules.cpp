@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the rules-file reader, then asks every rule it built whether it
 // answers every event for the actors, names and scenes the file itself mentions.
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "rules/rule.h"
 #include "rules/rule_file_reader.h"
 #include "rules/rule_route.h"

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the scene loader as a scene file (with a template it may place)
 // and runs a few frames of what it built: broken content must be reported, never crash.
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 

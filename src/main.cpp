@@ -1,5 +1,5 @@
 // curio: plays the demo game. See --help for the flags.
-#include "engine/core/command_line.h"
+#include "engine/host/command_line.h"
 #include "engine/host/host.h"
 #include "engine/host/run_options.h"
 

@@ -8,8 +8,8 @@
 #include "app/level_registry.h"
 #include "app/route.h"
 
+#include "engine/base/math_types.h"
 #include "engine/core/component.h"
-#include "engine/core/math_types.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 

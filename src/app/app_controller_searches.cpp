@@ -5,7 +5,7 @@
 #include "app/help_functions.h"
 #include "app/stand_file.h"
 
-#include "engine/core/random.h"
+#include "engine/base/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/kivo_utils.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
+#include "engine/graphics/text.h"
 #include "engine/io/player_prefs.h"
-#include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
+#include "engine/widgets/toggle.h"
 
 #include <algorithm>
 #include <cctype>

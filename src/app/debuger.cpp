@@ -1,7 +1,7 @@
 #include "app/debuger.h"
 
+#include "engine/base/console.h"
 #include "engine/core/component.h"
-#include "engine/core/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 

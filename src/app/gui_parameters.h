@@ -3,11 +3,11 @@
 // screen (pixels, density, inches), classifies the device as phone, tablet or large screen,
 // picks the text-size preset and announces every change of the screen's size or full-screen
 // state.
+#include "engine/base/math_types.h"
+#include "engine/base/resource_path.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "engine/core/math_types.h"
 #include "engine/core/ref.h"
-#include "engine/core/resource_path.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "app/app_controller.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "app/debuger.h"
 #include "engine/core/game_object.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
+#include "engine/graphics/image.h"
+#include "engine/widgets/button.h"
 #include "play/game_logic_find.h"
 #include "play/pick_item.h"
 #include "play/text_panel_worker.h"

@@ -4,9 +4,9 @@
 // runs the score-multiplier window and the location's countdown, and blacks the screen out
 // after rapid random taps on the background. The pairs and differences games derive from it.
 #include "app/client_event_listener.h"
+#include "engine/base/math_types.h"
+#include "engine/base/random.h"
 #include "engine/core/component.h"
-#include "engine/core/math_types.h"
-#include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 

@@ -4,8 +4,8 @@
 // task panel is counted down or struck, and the object pulses and flies out of the scene (or
 // goes into the inventory). The last find of the location raises didFindLastItem.
 #include "app/game_settings.h"
+#include "engine/base/math_types.h"
 #include "engine/core/component.h"
-#include "engine/core/math_types.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 

@@ -8,9 +8,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/text.h"
+#include "engine/widgets/button.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 // laid out centred on one line or, where the device allows, two, with delimiters between words.
 // A word that does not fit is refused, and its object waits until a struck word leaves room.
 // The same panel can show a one-line message ("Well done!") instead of the words.
+#include "engine/base/math_types.h"
+#include "engine/base/resource_path.h"
 #include "engine/core/component.h"
-#include "engine/core/math_types.h"
 #include "engine/core/ref.h"
-#include "engine/core/resource_path.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "rules/alpha_target.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/image.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/image.h"
 
 #include <algorithm>
 

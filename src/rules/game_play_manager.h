@@ -2,8 +2,8 @@
 // The rule dispatcher: holds the global rules and the current scene's rules, keeps the rule
 // flags, picks the one rule that answers an event, runs it and starts its actions as
 // routines on itself.
+#include "engine/base/math_types.h"
 #include "engine/core/component.h"
-#include "engine/core/math_types.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "rules/gp_act.h"

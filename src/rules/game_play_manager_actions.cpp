@@ -1,9 +1,9 @@
 // The action routines of the dispatcher: one per started action, and the fades, moves and
 // zooms the actions run. Fades and moves step every 0.015 s, at most once a frame.
+#include "engine/base/math_types.h"
+#include "engine/base/time.h"
 #include "engine/core/game_object.h"
-#include "engine/core/math_types.h"
 #include "engine/core/rect_transform.h"
-#include "engine/core/time.h"
 #include "rules/action_handlers.h"
 #include "rules/alpha_target.h"
 #include "rules/fade_participant.h"

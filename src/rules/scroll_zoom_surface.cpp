@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/graphics/canvas_scaler.h"
+#include "engine/widgets/scroll_rect.h"
 #include "rules/rule_scene_probes.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // What a rule zoom needs of the level view: the level canvas's scale factor and a scroll
 // position to ease toward. A plain level scrolls the scroll view under "LevelCanvas" by its
 // normalised position; a panorama registers a surface that moves its content instead.
-#include "engine/core/math_types.h"
+#include "engine/base/math_types.h"
 
 #include <functional>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
-#include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sprite.h"
 
 namespace game {
 

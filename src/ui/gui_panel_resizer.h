@@ -5,8 +5,8 @@
 // It then starts the task panel and the scene's game logic, and lays out again on every
 // change of the screen's size.
 #include "app/client_event_listener.h"
+#include "engine/base/math_types.h"
 #include "engine/core/component.h"
-#include "engine/core/math_types.h"
 #include "engine/core/ref.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
-#include "engine/ui/canvas_scaler.h"
+#include "engine/graphics/canvas_scaler.h"
 #include "play/find_hooks.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/graphics/text.h"
 #include "engine/io/player_prefs.h"
-#include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
+#include "engine/widgets/toggle.h"
 
 using app_test::AppFixture;
 using engine::GameObject;

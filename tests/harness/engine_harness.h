@@ -1,7 +1,7 @@
 #pragma once
 // The test harness: an engine on a content folder (the demo's or a fixture written by
 // the test), a fresh data folder, a fixed frame time and a log the test can read.
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/core/engine.h"
 
 #include <filesystem>

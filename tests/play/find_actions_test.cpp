@@ -1,9 +1,9 @@
 // The rule actions on findable items, run through the dispatcher from rules of the location.
 #include "play_fixture.h"
 
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/text.h"
+#include "engine/widgets/button.h"
 #include "play/text_panel_worker.h"
 #include "rules/rule_scene_probes.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/event_manager.h"
 #include "app/prefs_tools.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "engine/graphics/text.h"
+#include "engine/widgets/button.h"
 
 namespace play_test {
 

@@ -4,8 +4,8 @@
 #include "play/text_panel_worker.h"
 #include "play_fixture.h"
 
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
+#include "engine/graphics/text.h"
+#include "engine/widgets/button.h"
 
 namespace play_test {
 

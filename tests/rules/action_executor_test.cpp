@@ -1,11 +1,11 @@
 // The executor: each action waits its delay, works on its own actor or the event's, and
 // fades, moves and turns scene objects in steps of 0.015 s.
+#include "engine/base/time.h"
 #include "engine/core/fields.h"
 #include "engine/core/rect_transform.h"
-#include "engine/core/time.h"
+#include "engine/graphics/canvas_scaler.h"
 #include "engine/io/player_prefs.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/widgets/scroll_rect.h"
 #include "rules/action_handlers.h"
 #include "rules/alpha_target.h"
 #include "rules/fade_participant.h"

@@ -1,9 +1,9 @@
 // What a rule fade changes on each kind of object: a picture with a sprite, a canvas group,
 // a text; a picture without a sprite is read but left as it is.
 #include "engine/core/game_object.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/image.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/image.h"
 #include "harness/engine_harness.h"
 #include "rules/alpha_target.h"
 

@@ -1,6 +1,6 @@
 // The dispatcher: which file a rule is filed under, which of several rules answers an event,
 // what a rule call reaches, what flags remember, and which actions another scene may start.
-#include "engine/core/time.h"
+#include "engine/base/time.h"
 #include "engine/io/player_prefs.h"
 #include "rules/action_handlers.h"
 #include "rules/rule_inventory.h"

@@ -1,6 +1,6 @@
 // How a rules file reads: events and their aliases, keyword case per attribute, parameter
 // numbering, the order of else-actions, numbers in every style and what a bad number does.
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "rules/gp_act.h"
 #include "rules/rule_file_reader.h"
 

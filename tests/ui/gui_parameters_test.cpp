@@ -3,8 +3,8 @@
 #include "app/debuger.h"
 #include "app/gui_parameters.h"
 #include "engine/core/game_object.h"
+#include "engine/graphics/screen_size.h"
 #include "engine/platform/application.h"
-#include "engine/ui/screen_size.h"
 #include "harness/engine_harness.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "app/gui_parameters.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
-#include "engine/ui/screen_size.h"
+#include "engine/graphics/screen_size.h"
 #include "harness/engine_harness.h"
 #include "play/game_logic_find.h"
 #include "play/task_object_script.h"

@@ -1,6 +1,6 @@
 #include "engine/audio/audio_device.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/resources.h"
 
 #include <SDL.h>

@@ -1,9 +1,9 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_device.h"
-#include "engine/core/console.h"
+#include "engine/base/console.h"
+#include "engine/base/time.h"
 #include "engine/core/fields.h"
-#include "engine/core/time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // device a source keeps time by the engine's real-time clock, so game logic that waits
 // for a sound to end behaves the same as aloud.
 #include "engine/audio/audio_clip.h"
+#include "engine/base/resource_path.h"
 #include "engine/core/component.h"
-#include "engine/core/resource_path.h"
 
 namespace engine {
 

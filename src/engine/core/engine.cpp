@@ -1,13 +1,13 @@
 #include "engine/core/engine.h"
 
+#include "engine/base/console.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
 #include "engine/core/component.h"
-#include "engine/core/console.h"
 #include "engine/core/game_object.h"
-#include "engine/core/random.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/time.h"
 #include "engine/io/player_prefs.h"
 #include "engine/io/resources.h"
 

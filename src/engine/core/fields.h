@@ -9,13 +9,13 @@
 //   CURIO_COMPONENT(PickItem);
 //
 // Include this header only where types are described; it is not for other headers.
+#include "engine/base/math_types.h"
+#include "engine/base/resource_path.h"
+#include "engine/base/value_parse.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "engine/core/math_types.h"
 #include "engine/core/registry.h"
-#include "engine/core/resource_path.h"
 #include "engine/core/routine.h"
-#include "engine/core/value_parse.h"
 
 #include <string>
 #include <type_traits>

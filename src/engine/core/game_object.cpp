@@ -1,6 +1,6 @@
 #include "engine/core/game_object.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/registry.h"

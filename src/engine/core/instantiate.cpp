@@ -1,4 +1,4 @@
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"

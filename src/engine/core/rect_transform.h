@@ -7,8 +7,8 @@
 // screen pixels: a screen-overlay canvas spans the screen ((0,0) is the lower-left
 // screen corner), a camera canvas spans its camera's viewport ((0,0) is the viewport's
 // lower-left corner). An object under no canvas uses its anchored position as-is.
+#include "engine/base/math_types.h"
 #include "engine/core/component.h"
-#include "engine/core/math_types.h"
 
 #include <array>
 

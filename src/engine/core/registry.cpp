@@ -1,6 +1,6 @@
 #include "engine/core/registry.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/core/routine.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/core/routine_scheduler.h"
 
 #include <exception>

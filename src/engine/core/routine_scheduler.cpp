@@ -1,7 +1,7 @@
 #include "engine/core/routine_scheduler.h"
 
+#include "engine/base/console.h"
 #include "engine/core/component.h"
-#include "engine/core/console.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "engine/core/scene_builder.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
+#include "engine/base/value_parse.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/value_parse.h"
 #include "engine/io/resources.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "engine/core/scene_manager.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
+#include "engine/base/time.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_builder.h"
-#include "engine/core/time.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 

@@ -1,9 +1,9 @@
 #include "engine/host/host.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
+#include "engine/base/time.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/time.h"
 #include "engine/io/resources.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"

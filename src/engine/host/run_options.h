@@ -2,7 +2,7 @@
 // What one run of the program does, from the command line and, for a replay, the record's
 // header: window or headless, size, density, frame time, seed, start scene, how many
 // frames, screenshots, and where input is recorded or replayed from.
-#include "engine/core/command_line.h"
+#include "engine/host/command_line.h"
 #include "engine/input/input_record.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 // One input event in the form the engine keeps it: what SDL reported, or what a replay
 // file says. Positions are screen pixels with the origin at the bottom-left corner.
-#include "engine/core/math_types.h"
+#include "engine/base/math_types.h"
 
 #include <optional>
 #include <string>

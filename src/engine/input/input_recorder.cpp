@@ -1,6 +1,6 @@
 #include "engine/input/input_recorder.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 
 #include <cerrno>
 #include <cstring>

@@ -3,9 +3,9 @@
 // buttons and axes, and the named buttons and axes of the input map.
 //
 //   system.BeginFrame();  for (event : thisFrame) system.Apply(event);  system.EndFrame();
+#include "engine/events/input_state.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_map.h"
-#include "engine/ui/input_state.h"
 
 #include <map>
 #include <set>

@@ -1,6 +1,6 @@
 #include "engine/io/pref_store.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/player_prefs.h"
 
 #include <cmath>

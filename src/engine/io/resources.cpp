@@ -1,6 +1,6 @@
 #include "engine/io/resources.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,13 +1,13 @@
 #include "engine/platform/ad_overlay.h"
 
+#include "engine/base/time.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
-#include "engine/core/time.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/canvas_scaler.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/text.h"
 
 namespace engine {
 

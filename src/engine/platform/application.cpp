@@ -1,6 +1,6 @@
 #include "engine/platform/application.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/core/engine.h"
 #include "engine/io/player_prefs.h"
 #include "engine/platform/platform_settings.h"

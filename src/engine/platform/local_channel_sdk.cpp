@@ -1,6 +1,6 @@
 #include "engine/platform/local_channel_sdk.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/xml.h"
 #include "engine/platform/ad_overlay.h"
 #include "engine/platform/application.h"

@@ -1,6 +1,6 @@
 #include "engine/platform/local_purchase_service.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/platform/platform_settings.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/platform/screen.h"
 
-#include "engine/ui/screen_size.h"
+#include "engine/graphics/screen_size.h"
 
 namespace engine {
 

@@ -1,16 +1,16 @@
 #include "engine/render/canvas_renderer.h"
 
 #include "engine/core/game_object.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/outline.h"
+#include "engine/graphics/particle_emitter.h"
+#include "engine/graphics/text.h"
 #include "engine/render/radial_fill.h"
 #include "engine/render/text_renderer.h"
-#include "engine/ui/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/image.h"
-#include "engine/ui/outline.h"
-#include "engine/ui/particle_emitter.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/text.h"
+#include "engine/widgets/scroll_rect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/render/quad_batch.h"
 
-#include "engine/ui/camera.h"
+#include "engine/graphics/camera.h"
 
 #include <algorithm>
 #include <cmath>

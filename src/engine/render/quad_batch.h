@@ -2,7 +2,7 @@
 // Draws textured quads and fans of a canvas onto an SDL renderer: local rectangles through
 // a local-to-world map and a camera to the screen, y flipped for SDL. Axis-aligned and
 // turned quads take SDL's copy paths; skewed ones and fans go through SDL_RenderGeometry.
-#include "engine/core/math_types.h"
+#include "engine/base/math_types.h"
 #include "engine/core/rect_transform.h"
 
 #include <SDL.h>

@@ -1,8 +1,8 @@
 #pragma once
 // The shown part of a radially filled picture, as a fan polygon in unit coordinates
 // (0..1 over the picture): its first point is the centre the fill turns about.
-#include "engine/core/math_types.h"
-#include "engine/ui/image.h"
+#include "engine/base/math_types.h"
+#include "engine/graphics/image.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "engine/render/render_target.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 
 #include <SDL_image.h>
 

@@ -1,7 +1,7 @@
 #include "engine/render/text_renderer.h"
 
 #include "engine/core/rect_transform.h"
-#include "engine/ui/text.h"
+#include "engine/graphics/text.h"
 
 #include <algorithm>
 #include <cmath>

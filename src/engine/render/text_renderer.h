@@ -2,7 +2,7 @@
 // Texts as textures: each Text widget's lines are rendered with SDL_ttf at the pixel size
 // it shows at, into one texture kept until its lines, colours or scale change. Fades of
 // the text or its groups only change the alpha the texture is drawn with.
-#include "engine/core/math_types.h"
+#include "engine/base/math_types.h"
 #include "engine/render/quad_batch.h"
 #include "engine/text/font_library.h"
 

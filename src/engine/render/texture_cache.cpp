@@ -1,6 +1,6 @@
 #include "engine/render/texture_cache.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/resources.h"
 
 #include <SDL_image.h>

@@ -2,8 +2,8 @@
 // Pictures by resource path (PNG or SVG under content/Resources), decoded once: their
 // sizes (TextureInfo), their alpha (AlphaMask) and their textures on a renderer. Installs
 // itself as the current TextureInfo and AlphaMask while it lives.
-#include "engine/ui/alpha_mask.h"
-#include "engine/ui/texture_info.h"
+#include "engine/graphics/alpha_mask.h"
+#include "engine/graphics/texture_info.h"
 
 #include <SDL.h>
 #include <map>

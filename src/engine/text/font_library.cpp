@@ -1,6 +1,6 @@
 #include "engine/text/font_library.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/resources.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "engine/text/localization.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 

@@ -1,9 +1,9 @@
 #include "engine/text/localized_text.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/core/fields.h"
+#include "engine/graphics/text.h"
 #include "engine/text/localization.h"
-#include "engine/ui/text.h"
 
 namespace engine {
 

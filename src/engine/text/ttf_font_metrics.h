@@ -1,8 +1,8 @@
 #pragma once
 // Text measured with the real fonts (SDL_ttf); installed as FontMetrics::Current() while
 // it lives.
+#include "engine/graphics/font_metrics.h"
 #include "engine/text/font_library.h"
-#include "engine/ui/font_metrics.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #include "engine/tween/tween.h"
 
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/core/rect_transform.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/text.h"
 #include "engine/tween/tween_runner.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 // A tween takes its start value when its delay is over, advances in the engine's tween
 // phase (from the frame it was made in) by the scaled frame time, and ends with its exact
 // end value and then its completion callback. It dies silently with its target.
-#include "engine/core/math_types.h"
+#include "engine/base/math_types.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_state.h"
 

@@ -1,7 +1,7 @@
 #include "engine/tween/tween_runner.h"
 
+#include "engine/base/time.h"
 #include "engine/core/component.h"
-#include "engine/core/time.h"
 
 #include <algorithm>
 

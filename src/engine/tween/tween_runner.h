@@ -1,8 +1,8 @@
 #pragma once
 // Runs every live tween once a frame, in the engine's tween phase. The runner binds itself
 // to the running engine on first use and starts afresh when a new engine takes over.
-#include "engine/core/random.h"
-#include "engine/host/engine_hook.h"
+#include "engine/base/random.h"
+#include "engine/core/engine_hook.h"
 #include "engine/tween/tween_state.h"
 
 #include <memory>

@@ -1,12 +1,12 @@
 // A run recorded with --record and played back with --replay takes the same clicks and
 // keys on the same frames and ends in the same state.
-#include "engine/core/command_line.h"
+#include "engine/base/time.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
+#include "engine/events/input_state.h"
+#include "engine/host/command_line.h"
 #include "engine/host/host.h"
 #include "engine/io/resources.h"
-#include "engine/ui/input_state.h"
 #include "harness/engine_harness.h"
 
 #include <SDL.h>

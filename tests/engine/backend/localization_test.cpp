@@ -2,9 +2,9 @@
 // of language with its signal, English standing in for a language without a file, and
 // LocalizedText following the language.
 #include "engine/core/game_object.h"
+#include "engine/graphics/text.h"
 #include "engine/text/localization.h"
 #include "engine/text/localized_text.h"
-#include "engine/ui/text.h"
 #include "harness/engine_harness.h"
 
 #include <gtest/gtest.h>

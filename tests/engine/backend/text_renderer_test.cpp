@@ -1,12 +1,12 @@
 // A text becomes a texture once: drawing it unchanged, moving it or fading it renders
 // nothing new; changing its words, colours or size does. The real font measures it.
 #include "engine/core/game_object.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/font_metrics.h"
+#include "engine/graphics/text.h"
 #include "engine/host/draw_stack.h"
 #include "engine/platform/screen.h"
 #include "engine/text/ttf_font_metrics.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/font_metrics.h"
-#include "engine/ui/text.h"
 #include "harness/engine_harness.h"
 
 #include <filesystem>

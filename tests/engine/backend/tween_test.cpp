@@ -1,11 +1,11 @@
 // Tweens run on the engine's frame clock: they land exactly on their end values, call
 // their callbacks once, loop, wait out delays and die with their targets.
+#include "engine/base/time.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
-#include "engine/core/time.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/image.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "harness/engine_harness.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Routines: waits end on the right frame, routines interleave only at waits and in the
 // order they were started, and they end with their owner.
+#include "engine/base/time.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/time.h"
 #include "harness/engine_harness.h"
 
 #include <gtest/gtest.h>

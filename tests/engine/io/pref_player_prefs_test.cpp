@@ -1,4 +1,4 @@
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/player_prefs.h"
 #include "pref_test_dir.h"
 

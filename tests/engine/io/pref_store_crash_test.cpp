@@ -1,5 +1,5 @@
 // A writer process killed at random moments must leave the last completed Save whole.
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/pref_store.h"
 #include "pref_test_dir.h"
 

@@ -1,5 +1,5 @@
 // A damaged, foreign, newer or unwritable file: reported, never overwritten, and play goes on.
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/pref_store.h"
 #include "pref_test_dir.h"
 

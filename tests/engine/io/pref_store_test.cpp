@@ -1,4 +1,4 @@
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/pref_store.h"
 #include "pref_test_dir.h"
 

@@ -1,8 +1,8 @@
 // The animator plays states described in XML; the particle emitter simulates on its own.
-#include "engine/ui/animator.h"
+#include "engine/graphics/animator.h"
 
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/particle_emitter.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/particle_emitter.h"
 #include "ui_fixture.h"
 
 using namespace engine;

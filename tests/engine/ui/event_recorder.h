@@ -1,7 +1,7 @@
 #pragma once
 // A component that writes down every interface event it receives, as "Object.Event".
 #include "engine/core/component.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/events/pointer_handlers.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
 // Pointer delivery: what is hit, in which order, who gets the click, the drag and the
 // hover. The canvas is an 800 x 600 overlay; boxes are 100 x 100 unless said otherwise.
-#include "engine/ui/event_system.h"
+#include "engine/events/event_system.h"
 
-#include "engine/ui/alpha_mask.h"
-#include "engine/ui/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
+#include "engine/graphics/alpha_mask.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/image.h"
 #include "event_recorder.h"
 #include "ui_fixture.h"
 

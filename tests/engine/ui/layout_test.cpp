@@ -2,9 +2,9 @@
 // taking no room.
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/ui/grid_layout_group.h"
-#include "engine/ui/layout_rebuilder.h"
-#include "engine/ui/vertical_layout_group.h"
+#include "engine/layout/grid_layout_group.h"
+#include "engine/layout/layout_rebuilder.h"
+#include "engine/layout/vertical_layout_group.h"
 #include "ui_fixture.h"
 
 using namespace engine;

@@ -1,12 +1,12 @@
 // Gamepad navigation over a 2 x 2 grid of buttons, and the buttons' click paths.
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/image.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/toggle.h"
+#include "engine/events/event_system.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/image.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/toggle.h"
 #include "ui_fixture.h"
 
 using namespace engine;

@@ -3,10 +3,10 @@
 #include "engine/core/rect_transform.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/rect_transform_utility.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/canvas_scaler.h"
+#include "engine/graphics/rect_transform_utility.h"
 #include "ui_fixture.h"
 
 using namespace engine;

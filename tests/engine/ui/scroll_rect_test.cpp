@@ -1,8 +1,8 @@
 // The scroll view: a 200 x 200 viewport over a 200 x 1000 column of content anchored
 // at its top.
-#include "engine/ui/scroll_rect.h"
+#include "engine/widgets/scroll_rect.h"
 
-#include "engine/ui/event_system.h"
+#include "engine/events/event_system.h"
 #include "ui_fixture.h"
 
 using namespace engine;

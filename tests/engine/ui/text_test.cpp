@@ -1,11 +1,11 @@
 // Text with the fixed test font: every letter is half the font size wide, lines are
 // 1.2 x the size apart.
-#include "engine/ui/text.h"
+#include "engine/graphics/text.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rich_text.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/canvas_group.h"
+#include "engine/graphics/rich_text.h"
 #include "ui_fixture.h"
 
 using namespace engine;

@@ -3,11 +3,11 @@
 // mouse the test moves, presses and releases one frame at a time.
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
-#include "engine/ui/alpha_mask.h"
-#include "engine/ui/font_metrics.h"
-#include "engine/ui/input_state.h"
-#include "engine/ui/screen_size.h"
-#include "engine/ui/texture_info.h"
+#include "engine/events/input_state.h"
+#include "engine/graphics/alpha_mask.h"
+#include "engine/graphics/font_metrics.h"
+#include "engine/graphics/screen_size.h"
+#include "engine/graphics/texture_info.h"
 #include "harness/engine_harness.h"
 
 #include <gtest/gtest.h>

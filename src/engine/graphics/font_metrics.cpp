@@ -1,0 +1,29 @@
+#include "engine/graphics/font_metrics.h"
+
+namespace engine {
+
+namespace {
+FontMetrics* current = nullptr;
+} // namespace
+
+FontMetrics& FontMetrics::Current() {
+    static FixedFontMetrics fixed;
+    return current ? *current : fixed;
+}
+
+void FontMetrics::SetCurrent(FontMetrics* metrics) {
+    current = metrics;
+}
+
+float FixedFontMetrics::TextWidth(const std::string&, int size, std::string_view text) {
+    int codePoints = 0;
+    for (unsigned char c : text)
+        codePoints += (c & 0xC0) != 0x80;
+    return static_cast<float>(codePoints) * static_cast<float>(size) * advance_;
+}
+
+float FixedFontMetrics::LineHeight(const std::string&, int size) {
+    return static_cast<float>(size) * lineSpacing_;
+}
+
+} // namespace engine

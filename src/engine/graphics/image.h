@@ -1,0 +1,43 @@
+#pragma once
+// A sprite drawn in its rectangle, tinted by its colour. Filled images show a part of
+// the picture (a bar or a pie); an alpha threshold lets transparent pixels pass rays.
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/sprite.h"
+
+#include <optional>
+
+namespace engine {
+
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+class Image : public Graphic {
+public:
+    SpriteRef sprite;
+    ImageType type = ImageType::Simple;
+    bool preserveAspect = false;
+    FillMethod fillMethod = FillMethod::Radial360;
+    float fillAmount = 1;
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: the start corner or edge.
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    // Rays pass where the picture's alpha is below this; 0 tests only the rectangle.
+    float alphaHitTestMinimumThreshold = 0;
+
+    static void Describe(Fields<Image>& f);
+
+    // Sizes the rectangle to the sprite's pixels.
+    void SetNativeSize();
+    // The local rectangle the picture covers (narrower than rect() with preserveAspect).
+    Rect drawRect() const;
+    // For bar fills, the shown part of drawRect() and of the sprite's texture rectangle;
+    // the whole of both for every other type (radial fills are cut by the renderer).
+    void FilledRects(Rect& local, Rect& texture) const;
+    // The picture's alpha at a local point (clamped into the picture); empty without a
+    // sprite or without an alpha mask that knows the texture.
+    std::optional<float> AlphaAtLocalPoint(Vector2 local) const;
+
+    bool IsRaycastLocationValid(Vector2 screen, const Camera* camera) const override;
+};
+
+} // namespace engine
