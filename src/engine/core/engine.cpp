@@ -17,15 +17,26 @@ namespace engine {
 
 namespace {
 Engine* currentEngine = nullptr;
+
+// What code running outside any engine uses; each new engine empties it.
+RunState& DetachedState() {
+    static RunState detached;
+    return detached;
 }
+} // namespace
 
 Engine* Engine::Current() {
     return currentEngine;
 }
 
+RunState& CurrentRunState() {
+    return currentEngine ? currentEngine->state() : DetachedState();
+}
+
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     previous_ = currentEngine;
     currentEngine = this;
+    if (!previous_) DetachedState().Clear();
     CurrentTimeState() = TimeState{};
     Time::SetFixedFrameTime(config_.fixedFrameTime);
     Random::InitState(config_.seed);
@@ -38,6 +49,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 Engine::~Engine() {
     // Scenes go first so that OnDestroy still finds this engine running.
     scenes_.reset();
+    services_.Clear();
+    state_.Clear();
     if (PlayerPrefs::Current() == &prefs_) PlayerPrefs::SetCurrent(nullptr);
     currentEngine = previous_;
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The engine: owns the scenes, the routines and the frame. One engine runs at a time
-// (tests make a fresh one per case); Engine::Current() reaches it.
+// The engine: owns the scenes, the routines, the frame and every piece of state of the run.
+// One engine runs at a time (tests make a fresh one per case); Engine::Current() reaches it,
+// and a second engine starts clean.
 #include "engine/core/routine_scheduler.h"
+#include "engine/core/run_state.h"
+#include "engine/core/services.h"
 #include "engine/io/pref_store.h"
 
 #include <cstdint>
@@ -47,6 +50,10 @@ public:
     RoutineScheduler& routines() { return routines_; }
     // The preference store on the data folder (PlayerPrefs reaches it while this engine runs).
     PrefStore& prefs() { return prefs_; }
+    // What higher folders provide to lower ones while their components live.
+    Services& services() { return services_; }
+    // Everything else this run owns (input state, tweens, font metrics, ...).
+    RunState& state() { return state_; }
 
     // One frame: input, Start/Update, routines, LateUpdate, tweens, layout, draw,
     // end-of-frame routines, deferred destroys, scene-load completion.
@@ -87,6 +94,9 @@ private:
 
     EngineConfig config_;
     PrefStore prefs_;
+    Services services_;
+    // Declared before the scenes: destroyed after them, so OnDestroy still reaches it.
+    RunState state_;
     RoutineScheduler routines_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<Component*> live_;
@@ -97,5 +107,18 @@ private:
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
 };
+
+// The provider of T in the current run; null when none (or no engine runs).
+template <class T> T* FindService() {
+    Engine* e = Engine::Current();
+    return e ? e->services().Find<T>() : nullptr;
+}
+// Provides `service` (owned by `owner`, when given) to the current run.
+template <class T> void ProvideService(T* service, const Object* owner = nullptr) {
+    if (Engine* e = Engine::Current()) e->services().Provide<T>(service, owner);
+}
+template <class T> void WithdrawService(const T* service) {
+    if (Engine* e = Engine::Current()) e->services().Withdraw<T>(service);
+}
 
 } // namespace engine

@@ -12,7 +12,9 @@ bool SetRectOffset(RectOffset& offset, std::string_view text);
 
 template <> struct FieldCodec<RectOffset> : PlainCodec<RectOffset> {
     static constexpr const char* expected = "four whole numbers \"left right top bottom\"";
-    static bool Set(RectOffset& m, std::string_view t, FieldLoad&) { return layoutcodec::SetRectOffset(m, t); }
+    static bool Set(RectOffset& m, std::string_view t, FieldLoad&) {
+        return layoutcodec::SetRectOffset(m, t);
+    }
 };
 
 } // namespace engine
