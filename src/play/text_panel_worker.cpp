@@ -381,8 +381,10 @@ void TextPanelWorker::ArrangeOneLine() {
     const float spacing = HorizontalSpacing();
     const int n = WordsCount();
     const float length = GetWordsLengthInList() + spacing * static_cast<float>(n - 1);
-    float x = (textPanelSize.x - length) * 0.5f;
-    if (pictures) x += spacing * 0.5f;
+    // Centred on the panel. Pictures are not pushed on by another half spacing: with a line
+    // that the fit test lets grow to 0.3 of a picture past the panel, that shift put the last
+    // contour on the panel's frame.
+    const float x = (textPanelSize.x - length) * 0.5f;
     PlaceLine(0, n, x, ySingleLine, !pictures);
 }
 

@@ -228,9 +228,10 @@ TEST_F(TextPanelFixture, PictureModeShowsContoursInOneLineWithoutDelimiters) {
     EXPECT_EQ(cup->gameObject()->rectTransform()->sizeDelta, (engine::Vector2{40, 40}));
     EXPECT_FALSE(cup->TextObject->activeSelf());
     EXPECT_TRUE(panel->delimitersList.empty());
-    // 40 + 40 + 30 ("Pan") with two gaps of 28: 166; the line starts at (400 - 166) / 2 + 14.
-    EXPECT_FLOAT_EQ(Position("cup").x, 131);
-    EXPECT_FLOAT_EQ(Position("jug").x, 199);
+    // 40 + 40 + 30 ("Pan") with two gaps of 28: 166, centred: the line starts at (400 - 166) / 2
+    // (no extra half gap, which pushed a full panel's last contour onto the frame).
+    EXPECT_FLOAT_EQ(Position("cup").x, 117);
+    EXPECT_FLOAT_EQ(Position("jug").x, 185);
     EXPECT_FLOAT_EQ(Position("cup").y, 20);
 }
 
