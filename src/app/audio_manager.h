@@ -48,9 +48,9 @@ public:
     // Waits `delay` seconds, starts the source at `fromVolume` when it is not playing, then
     // each frame moves its volume a step of elapsed/time of the way left towards `toVolume`:
     // quick at first, closing in on the target without being set onto it. A fade to 0 stops
-    // the source at the end.
-    engine::Routine fade(engine::Ref<engine::AudioSource> source, float fromVolume, float toVolume,
-                         float time, float delay);
+    // the source at the end. It touches nothing but the source, so it may run on any component.
+    static engine::Routine fade(engine::Ref<engine::AudioSource> source, float fromVolume, float toVolume,
+                                float time, float delay);
     // Runs fade on this component, where fadeOut can stop it.
     engine::RoutineHandle RunFade(engine::AudioSource* source, float fromVolume, float toVolume, float time,
                                   float delay);
