@@ -136,8 +136,9 @@ void AppController::MoveToLevel(int levelNum, bool /*tryToShowAds*/, const std::
     if (hasRoute && !levelName.empty()) levelNum = GetIndexByLevelName(levelName) + 1;
     if (loadSceneInProgress) return;
     loadSceneInProgress = true;
-    // Music, the offer dialogs and the detour through the loading screen for scripts join
-    // here with the scene flow.
+    ChangeMusicForLevel(levelNum);
+    // The offer dialogs and the detour through the loading screen for scripts join here with
+    // the scene flow.
     levelToLoad = levelNum;
     StartRoutine(SafeApplicationLoadLevel(levelNum));
 }

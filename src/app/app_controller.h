@@ -8,6 +8,7 @@
 #include "app/level_registry.h"
 #include "app/route.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/base/math_types.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -215,6 +216,13 @@ public:
     // After the store was emptied: forget the caches that would hide it.
     void ResetProgress();
 
+    // --- music ---
+    // The game map's menu music (`sounds` `defaultback`); null without a map, attribute or sound.
+    engine::AudioClipRef GetMenuBackgroundMusic() const;
+    // The `sound` of the location at level number `levelNum`, else the menu music. A name
+    // other than the music now playing is stored as "BackgroundSourceClip".
+    engine::AudioClipRef GetMusicForLevel(int levelNum);
+
     // --- scene flow ---
     // Asks for a scene change: a location name (with a route) wins over the number; a second
     // request while a load runs is dropped.
@@ -226,6 +234,8 @@ private:
     // Hooks for what later work adds to the creation and the scene flow.
     void StartInstalledGamesCheck();
     engine::Routine SafeApplicationLoadLevel(int levelNum);
+    // The music of the scene a request goes to; the clip already playing keeps running.
+    void ChangeMusicForLevel(int levelNum);
 
     // Route helpers.
     void ApplyMapLists(const Route& step);

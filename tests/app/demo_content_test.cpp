@@ -1,5 +1,6 @@
 // The demo's game map, level files, route and stand read as one game.
 #include "app/app_controller.h"
+#include "app/audio_manager.h"
 #include "app/debuger.h"
 #include "harness/engine_harness.h"
 
@@ -9,6 +10,7 @@
 #include <set>
 
 using game::AppController;
+using game::AudioManager;
 
 namespace {
 
@@ -65,6 +67,36 @@ TEST_F(DemoContentTest, TheRouteVisitsTheMapAndTheStandRewardsEveryLocation) {
         EXPECT_GT(AppController::GetAchievementsCount(name), 0) << name;
     EXPECT_FALSE(app->ShowEndscreen("HarbourStreet")) << "the bridge";
     EXPECT_EQ(app->GetLevelParameters("Attic").ItemsToFind(), 12) << "six pairs";
+}
+
+TEST_F(DemoContentTest, TheApplicationObjectHasTheDemosEffectsAndMusic) {
+    auto* audio = app->GetAudioManager();
+    ASSERT_NE(audio, nullptr);
+    struct {
+        engine::Ref<engine::AudioSource> AudioManager::*source;
+        const char* clip;
+    } effects[] = {
+        {&AudioManager::MenuButonSource, "Sounds/menubutton"}, {&AudioManager::HintSource, "Sounds/hint"},
+        {&AudioManager::PenaltySource, "Sounds/penalty"},      {&AudioManager::FoundSource, "Sounds/found"},
+        {&AudioManager::ClickSource, "Sounds/click"},          {&AudioManager::RotateSource, "Sounds/rotate"},
+    };
+    for (auto& e : effects) {
+        ASSERT_TRUE(audio->*e.source) << e.clip;
+        auto clip = (audio->*e.source)->clip();
+        ASSERT_NE(clip, nullptr) << e.clip << " is a sound of the demo";
+        EXPECT_EQ(clip->path(), e.clip);
+        EXPECT_FALSE((audio->*e.source)->loop) << e.clip;
+    }
+    EXPECT_EQ(audio->SpecificSource.size(), 4u);
+    h.Step();
+    ASSERT_NE(audio->CurrentMusic(), nullptr) << "the demo shows its map first: the menu music";
+    EXPECT_EQ(audio->CurrentMusic()->path(), "Sounds/map_loop");
+    EXPECT_TRUE(audio->BackgroundSource->loop);
+    for (auto [levelNum, music] : {std::pair{2, "Sounds/workshop_loop"}, {3, "Sounds/kitchen_loop"}}) {
+        auto clip = app->GetMusicForLevel(levelNum);
+        ASSERT_NE(clip, nullptr) << music;
+        EXPECT_EQ(clip->path(), music);
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #pragma once
 // A sound by resource path (OGG or WAV under content/Resources), decoded once and shared.
-#include <SDL_mixer.h>
 #include <memory>
 #include <string>
+
+// The mixer's decoded samples; only the backend looks inside (the game sees no SDL).
+struct Mix_Chunk;
 
 namespace engine {
 

@@ -4,6 +4,8 @@
 // lengths are known and sources report isPlaying exactly as they would aloud.
 #include "engine/audio/audio_clip.h"
 
+#include <SDL_mixer.h>
+
 #include <map>
 #include <memory>
 #include <string>
