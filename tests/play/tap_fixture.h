@@ -31,6 +31,8 @@ public:
     static constexpr int cornerSize = 12;
 
     std::unique_ptr<engine::TextureCache> textures;
+    // Components the "EventSystem" object carries besides its EventSystem.
+    std::string eventSystemExtras;
 
     TapFixture() {
         engine::ScreenSize::Set(800, 600, 320);
@@ -119,13 +121,14 @@ private:
     }
 
     // The play fixture's Kitchen with these objects on the background and more at the root.
-    static std::string WithObjects(std::string scene, const std::string& items, const std::string& roots) {
+    std::string WithObjects(std::string scene, const std::string& items, const std::string& roots) const {
         const std::string art = "<object name=\"BackgroundArt\">";
         size_t at = scene.find('\n', scene.find(art));
         size_t end = scene.rfind("</scene>");
         if (scene.find(art) == std::string::npos || at == std::string::npos || end == std::string::npos)
             throw std::runtime_error("the play fixture's Kitchen changed its shape");
-        scene.insert(end, "  <object name=\"EventSystem\"><EventSystem/></object>\n" + roots);
+        scene.insert(end, "  <object name=\"EventSystem\"><EventSystem/>" + eventSystemExtras +
+                              "</object>\n" + roots);
         scene.insert(at + 1, items);
         return scene;
     }

@@ -7,6 +7,8 @@
 #include "app/help_functions.h"
 #include "app/play_logic_service.h"
 #include "engine/core/engine.h"
+#include "engine/core/fields.h"
+#include "engine/events/virtual_cursor_input_module.h"
 #include "engine/widgets/button.h"
 
 namespace play_test {
@@ -104,6 +106,40 @@ TEST_F(TapFixture, TheLogLineGivesTheDistanceAndTheTolerance) {
     Tap({250, 220});
     EXPECT_TRUE(h.log().Contains(LogLevel::Warning, "CATCHER : selected item key dst=50 critical=62.99"))
         << h.Problems();
+}
+
+TEST_F(TapFixture, AFingerIsMeasuredWhereItLifted) {
+    auto& logic = PlayTaps(kItems, kSpare);
+    auto& in = engine::InputState::Current();
+    in.mousePosition = {500, 100}; // the mouse rests far from everything
+    in.touches = {engine::Touch{1, {638, 304}, {}, engine::TouchPhase::Began}}; // beside the coin
+    Frame();
+    in.touches[0].phase = engine::TouchPhase::Ended;
+    Frame();
+    EXPECT_TRUE(Pick("coin")->isPick) << h.Problems();
+    EXPECT_EQ(logic.countPress, 0);
+}
+
+namespace {
+// A gamepad cursor as a platform would bring it.
+class TestCursor : public engine::VirtualCursorInputModule {
+public:
+    static inline Vector2 position;
+    static void Describe(engine::Fields<TestCursor>&) {}
+    Vector2 CursorPosition() const override { return position; }
+};
+CURIO_COMPONENT(TestCursor)
+} // namespace
+
+TEST_F(TapFixture, AVirtualCursorTapsWhereItPoints) {
+    eventSystemExtras = "<TestCursor/>";
+    auto& logic = PlayTaps(kItems, kSpare);
+    TestCursor::position = {638, 304};                           // beside the coin
+    engine::InputState::Current().mousePosition = {500, 100};    // far from everything
+    PlayFixture::Art()->GetComponent<engine::Button>()->Press(); // the cursor's click on the background
+    EXPECT_TRUE(Pick("coin")->isPick) << h.Problems();
+    EXPECT_EQ(logic.countPress, 0);
+    EXPECT_TRUE(game::HelpFunctions::IsActiveItem({500, 100})) << "a cursor has no hover list to ask";
 }
 
 TEST_F(TapFixture, OfTwoObjectsTheNearerIsFound) {
