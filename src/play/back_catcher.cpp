@@ -109,6 +109,7 @@ bool BackCatcher::CheckPointForRaycastMask(const GameObject* target, Vector2 poi
     // The alpha hit test is the picture's raycast mask; without one the catcher never picks.
     if (!image || image->alphaHitTestMinimumThreshold <= 0) return false;
     const Rect r = CandidateRect(target, false);
+    if (r.width <= 0 || r.height <= 0) return false; // a picture without area shows nothing
     const Vector2 nearest{std::clamp(point.x, r.xMin(), r.xMax()), std::clamp(point.y, r.yMin(), r.yMax())};
     // The picture's own space has its origin at its pivot.
     const Vector2 local = nearest - r.min() - Vector2::Scale(target->rectTransform()->pivot, r.size());
