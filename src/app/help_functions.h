@@ -1,6 +1,8 @@
 #pragma once
 // Small routines every part of the game uses: where the game is (the scene predicates),
 // game-map variables, coloured texts, and the per-location stars and played items.
+#include "engine/base/math_types.h"
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,18 @@ public:
     // A location: 2 <= level number < scene count - 1.
     static bool IsPlayLevel();
     static bool IsLoadingScreen();
+
+    // --- taps on a location (the play logics answer through PlayLogicService) ---
+    // Whether a screen point is on the play area: inside the main camera's viewport (the
+    // screen without one) away from the side and top edges (2 %) and above the bottom HUD
+    // bar (the share of the height left to play is GUIParameters::minZoom).
+    static bool IsPlayArea(engine::Vector2 point);
+    // Whether the pointer is over an object the player can find now (always true while a
+    // virtual cursor drives the interface). Reads the mouse pointer's hover list, not `point`.
+    static bool IsActiveItem(engine::Vector2 point);
+    // Switches the counting of background misses off (true) or on for every play logic there
+    // is, while dialogs and scripts cover the scene.
+    static void IgnoreClicking(bool value);
 
     // A value holding "#" names a game-map variable ("#title#" and "#title" both name title):
     // its value, or the value unchanged when the map has no such variable.

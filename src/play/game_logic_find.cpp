@@ -5,6 +5,7 @@
 #include "app/event_manager.h"
 #include "app/help_functions.h"
 #include "app/prefs_tools.h"
+#include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -85,6 +86,7 @@ void GameLogicFind::Awake() {
     EventManager::Instance().RegisterClientEventListener(ClientEventType::ResetTimer, this);
     registered_ = true;
     Instance = this;
+    engine::ProvideService<FindLogicService>(this, this);
     logicInitialized = false;
     playedItemsNames.clear();
     m_objTimerEndPanel = FindDescendant(GameObject::Find("GUIPanelCanvas"), "TimerEndPanel");
@@ -97,6 +99,7 @@ void GameLogicFind::OnDestroy() {
     if (registered_ && EventManager::HasInstance())
         EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ResetTimer, this);
     registered_ = false;
+    engine::WithdrawService<FindLogicService>(this);
     if (Instance.Get() == this) Instance.Reset();
 }
 
@@ -124,11 +127,10 @@ void GameLogicFind::InitCatcher() {
 void GameLogicFind::InitGameLogic() {
     Debuger::Log("KIVO GameLogicFind : InitGameLogicFind()");
     if (cancelStandardLogic) {
-        // A didSceneLoad rule took the location over: its rules decide everything.
+        // A didSceneLoad rule took the location over: its rules decide everything, and
+        // background taps are no longer misses.
         cancelStandardLogic = false;
-        // Miss counting stays off for good (tap resolution's IgnoreClicking does the same).
-        Debuger::Log("Ignore Clicking Find: True");
-        ignoreClickCounting = true;
+        HelpFunctions::IgnoreClicking(true);
         return;
     }
     countClick = 0.8f;
@@ -277,12 +279,6 @@ void GameLogicFind::OnClientEventHandler(ClientEventType type, const ClientEvent
     min = PrefsTools::Timer_min;
     sec = PrefsTools::Timer_sec;
     if (score) score->color = engine::Color::White();
-}
-
-void GameLogicFind::CountMiss() {
-    if (ignoreClickCounting) return;
-    ++countPress;
-    Debuger::LogWarning("GameLogicFind countPress = " + std::to_string(countPress));
 }
 
 // --- queries ---

@@ -4,6 +4,7 @@
 // runs the score-multiplier window and the location's countdown, and blacks the screen out
 // after rapid random taps on the background. The pairs and differences games derive from it.
 #include "app/client_event_listener.h"
+#include "app/play_logic_service.h"
 #include "engine/base/math_types.h"
 #include "engine/base/random.h"
 #include "engine/core/component.h"
@@ -27,7 +28,7 @@ namespace game {
 class PickItem;
 class TextPanelWorker;
 
-class GameLogicFind : public engine::Behaviour, public IClientEventListener {
+class GameLogicFind : public engine::Behaviour, public IClientEventListener, public FindLogicService {
 public:
     // The live find logic of the location; set when the component is created.
     static inline engine::Ref<GameLogicFind> Instance;
@@ -136,8 +137,14 @@ public:
 
     // The task panel on TextPanel; null when the scene has none.
     TextPanelWorker* Panel() const;
-    // Counts one background miss toward the black-screen penalty (unless clicks are ignored).
-    void CountMiss();
+    // --- what the background catcher and the shared helpers ask (FindLogicService) ---
+    std::string IgnoreClickingName() const override { return "Find"; }
+    void SetIgnoreClickCounting(bool value) override { ignoreClickCounting = value; }
+    // Counts one background miss toward the black-screen penalty; false while clicks are ignored.
+    bool CountMiss() override;
+    // The objects whose word is on the panel (activeItems), whichever picture was tapped.
+    std::vector<engine::GameObject*> TapCandidates(TapSide side) const override;
+    bool IsActiveObject(const engine::GameObject* object) const override;
     // The multiplier window's length after a find: 5 / countClick once countClick grew by 0.2.
     void RestartMultiplierWindow();
     // "01:29" for the countdown's minutes and seconds.

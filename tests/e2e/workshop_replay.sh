@@ -21,6 +21,9 @@ count() { grep -c -- "$1" "$log"; }
 [ "$(count '游戏惩罚的次数：1')" = 1 ] || { cat "$log"; fail "three quick misses did not black the screen out once"; }
 grep -q '游戏惩罚的次数：2' "$log" && { cat "$log"; fail "a second black screen: a find was counted as a miss"; }
 grep -q 'KIVO GameLogicFind : black screen ends' "$log" || fail "the black screen never ended"
+# The window pane is far from every object: each of the three taps is resolved as a miss, and
+# no other background tap of the session is.
+[ "$(count 'CATCHER : nearest item ')" = 3 ] || { cat "$log"; fail "the misses were not the three taps on the window pane"; }
 
 listed=$(sed -n 's/.*ActivateSelectedItems - \(.*\)$/\1/p' "$log" | sort)
 found=$(sed -n 's/.*event: foundDidOut, actor: \([^ ]*\).*/\1/p' "$log" | sort)

@@ -90,15 +90,20 @@ std::optional<float> Image::AlphaAtLocalPoint(Vector2 local) const {
     return mask->AlphaAt(sprite->texturePath, pixel);
 }
 
-bool Image::IsRaycastLocationValid(Vector2 screen, const Camera* camera) const {
+bool Image::AlphaHitTestPasses(Vector2 local) const {
     if (alphaHitTestMinimumThreshold <= 0) return true;
     if (alphaHitTestMinimumThreshold > 1) return false;
-    Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screen, camera, local))
-        return false;
     if (preserveAspect && !drawRect().Contains(local)) return false;
     auto alpha = AlphaAtLocalPoint(local);
     return !alpha || *alpha >= alphaHitTestMinimumThreshold;
+}
+
+bool Image::IsRaycastLocationValid(Vector2 screen, const Camera* camera) const {
+    if (alphaHitTestMinimumThreshold <= 0) return true;
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screen, camera, local))
+        return false;
+    return AlphaHitTestPasses(local);
 }
 
 } // namespace engine

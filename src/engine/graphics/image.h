@@ -36,6 +36,10 @@ public:
     // The picture's alpha at a local point (clamped into the picture); empty without a
     // sprite or without an alpha mask that knows the texture.
     std::optional<float> AlphaAtLocalPoint(Vector2 local) const;
+    // Whether the alpha threshold lets a ray hit the picture at a local point: always with
+    // threshold 0, never above 1, otherwise where the alpha reaches it (a texture the alpha
+    // mask does not know counts as opaque, so a missing mask never makes objects untappable).
+    bool AlphaHitTestPasses(Vector2 local) const;
 
     bool IsRaycastLocationValid(Vector2 screen, const Camera* camera) const override;
 };
