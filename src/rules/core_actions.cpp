@@ -10,6 +10,7 @@
 #include "rules/game_play_manager.h"
 #include "rules/rule_location_lock.h"
 #include "rules/rules_log.h"
+#include "rules/sound_actions.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void CoreActions::Install(ActionHandlers& table) {
     table.Register(T::AT_UnlockLocation, &UnlockLocation);
     table.Register(T::AT_ZoomRect, &ZoomRect);
     table.Register(T::AT_ZoomToObject, &ZoomToObject);
+    SoundActions::Install(table);
 }
 
 void CoreActions::Nothing(const ActionContext&) {}
