@@ -15,7 +15,7 @@ log="$work/log.txt"
 shot="$work/end.png"
 
 "$curio" --replay "$record" --content "$src/content" --data-dir "$work/data" --verbose \
-  --screenshot "1240:$shot" > "$log" 2>&1 || { cat "$log"; fail "the Workshop replay did not run to its end"; }
+  --screenshot "1740:$shot" > "$log" 2>&1 || { cat "$log"; fail "the Workshop replay did not run to its end"; }
 
 count() { grep -c -- "$1" "$log"; }
 [ "$(count '游戏惩罚的次数：1')" = 1 ] || { cat "$log"; fail "three quick misses did not black the screen out once"; }
