@@ -46,6 +46,8 @@ struct Location {
     std::string map;
     int timeout = 0;
     bool panel = true;
+    // More root objects of the location (the parts of the game a test adds).
+    std::string roots;
 };
 
 class PlayFixture : public ::testing::Test {
@@ -116,7 +118,8 @@ public:
       multi="@GUIPanelCanvas/Hud/Multi" timerBar="@GUIPanelCanvas/Hud/TimerBar" black="@GUIPanelCanvas/Black" )" +
                loc.logic + ">" + loc.logicChildren + R"(</GameLogicFind>
   </object>
-</scene>)";
+)" + loc.roots +
+               "</scene>";
     }
 
     // Boots the pre-menu, enters the location, gives every findable object a sprite named
