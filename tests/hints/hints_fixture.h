@@ -173,7 +173,9 @@ private:
       <object name="TaskPanel"><RectTransform anchorMin="0 0" anchorMax="0 0" pivot="0 0"
         anchoredPosition="160 10" sizeDelta="480 70"/></object>
       <object name="Scope"><RectTransform anchorMin="0 0" anchorMax="0 0" pivot="0 0" anchoredPosition="80 0"
-        sizeDelta="80 80"/><Image/></object>
+        sizeDelta="80 80"/><Image/>
+        <object name="HintTimer" active="false"><HintTimer/><object name="Text"><Text text=""/></object></object>
+      </object>
       <object name="HintButton"><RectTransform anchorMin="1 0" anchorMax="1 0" pivot="1 0" sizeDelta="80 80"/>
         <Image/></object>
       <object name="MenuButton"><RectTransform anchorMin="0 0" anchorMax="0 0" pivot="0 0" sizeDelta="80 80"/>

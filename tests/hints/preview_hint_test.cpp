@@ -7,6 +7,7 @@
 #include "engine/core/rect_transform.h"
 #include "engine/graphics/text.h"
 #include "engine/io/player_prefs.h"
+#include "hints/hint_timer.h"
 #include "play/text_panel_worker.h"
 
 #include <memory>
@@ -169,6 +170,31 @@ TEST_F(PreviewHintTest, AfterAPreviewTheScopeWaitsForItsRecharge) {
     h.StepSeconds(15.1);
     Panel().OnButtonClickScope();
     EXPECT_TRUE(WordsLit()) << "twenty seconds after the preview the scope works again";
+}
+
+TEST(HintTimerText, MinutesAndSecondsOfTheRechargeLeft) {
+    const std::pair<float, const char*> cases[] = {{120, "02:00"},   {119.99f, "01:59"}, {61, "01:01"},
+                                                   {59.5f, "00:59"}, {1, "00:01"},       {3599, "59:59"}};
+    for (auto [seconds, text] : cases)
+        EXPECT_EQ(game::HintTimer::Format(seconds), text) << seconds;
+}
+
+TEST_F(PreviewHintTest, TheRechargeShowsUnderTheScopeUntilItsLastSecond) {
+    PlayWith({.recharge = 120});
+    engine::GameObject* display = Find("GUIControls")->FindChild("GuiPanel/Scope/HintTimer");
+    Panel().RequestHint("a");
+    display->SetActive(true); // as the task panel does after a word is tapped
+    auto* text = display->FindChild("Text")->GetComponent<engine::Text>();
+    h.Step();
+    EXPECT_EQ(text->text, "01:59");
+    h.StepSeconds(60);
+    EXPECT_EQ(text->text, "00:59");
+    EXPECT_TRUE(display->activeSelf());
+    h.StepSeconds(59.3);
+    EXPECT_FALSE(display->activeSelf()) << "hidden in its last second";
+    display->SetActive(true);
+    h.Step();
+    EXPECT_FALSE(display->activeSelf()) << "nothing to show once the scope is ready";
 }
 
 TEST_F(PreviewHintTest, WhenEverythingIsFoundTheScopeShowsAnObjectTheRulesSetAside) {
