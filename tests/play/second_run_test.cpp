@@ -59,27 +59,21 @@ const Case kCases[] = {
          return PrefsTools::SceneLevelIndex() == 0 && PrefsTools::CurrentLevelName().empty() &&
                 !PrefsTools::IsTryPlayGame() && PrefsTools::Timer_min() == 0 && PrefsTools::Timer_sec() == 0;
      }},
-    {"global objects",
-     [](testing_support::EngineHarness&) { game::EventManager::Instance(); },
+    {"global objects", [](testing_support::EngineHarness&) { game::EventManager::Instance(); },
      [] { return !game::EventManager::HasInstance() && game::GlobalObjectManager::Living().empty(); }},
     {"development build flag",
      [](testing_support::EngineHarness&) { game::AppController::isDebugBuild() = true; },
      [] { return !game::AppController::isDebugBuild(); }},
-    {"zoom bound",
-     [](testing_support::EngineHarness&) { game::GUIParameters::maxZoom() = 3; },
+    {"zoom bound", [](testing_support::EngineHarness&) { game::GUIParameters::maxZoom() = 3; },
      [] { return game::GUIParameters::maxZoom() == 2; }},
     // The played location made these; they must not answer in the next run.
-    {"AppController::Instance",
-     [](testing_support::EngineHarness&) {},
+    {"AppController::Instance", [](testing_support::EngineHarness&) {},
      [] { return game::AppController::Instance.Get() == nullptr; }},
-    {"GUIParameters::Instance",
-     [](testing_support::EngineHarness&) {},
+    {"GUIParameters::Instance", [](testing_support::EngineHarness&) {},
      [] { return game::GUIParameters::Instance.Get() == nullptr; }},
-    {"GamePlayManager::Instance",
-     [](testing_support::EngineHarness&) {},
+    {"GamePlayManager::Instance", [](testing_support::EngineHarness&) {},
      [] { return game::GamePlayManager::Instance.Get() == nullptr; }},
-    {"GameLogicFind::Instance",
-     [](testing_support::EngineHarness&) {},
+    {"GameLogicFind::Instance", [](testing_support::EngineHarness&) {},
      [] { return game::GameLogicFind::Instance.Get() == nullptr; }},
 };
 

@@ -115,20 +115,17 @@ const Case kCases[] = {
     {"platform settings set in code",
      [](EngineHarness&, Outside&) { PlatformSettings::Set("RUN_OWNED_CHECK", "first run"); },
      [](EngineHarness&, Outside&) { return PlatformSettings::Get("RUN_OWNED_CHECK", "unset") == "unset"; }},
-    {"font metrics",
-     [](EngineHarness&, Outside& o) { FontMetrics::SetCurrent(&o.metrics); },
+    {"font metrics", [](EngineHarness&, Outside& o) { FontMetrics::SetCurrent(&o.metrics); },
      [](EngineHarness&, Outside& o) {
          return &FontMetrics::Current() != &o.metrics &&
                 dynamic_cast<FixedFontMetrics*>(&FontMetrics::Current()) != nullptr;
      }},
-    {"texture sizes",
-     [](EngineHarness&, Outside& o) { TextureInfo::SetCurrent(&o.textures); },
+    {"texture sizes", [](EngineHarness&, Outside& o) { TextureInfo::SetCurrent(&o.textures); },
      [](EngineHarness&, Outside& o) {
          return &TextureInfo::Current() != &o.textures &&
                 dynamic_cast<PngTextureInfo*>(&TextureInfo::Current()) != nullptr;
      }},
-    {"alpha mask",
-     [](EngineHarness&, Outside& o) { AlphaMask::SetCurrent(&o.mask); },
+    {"alpha mask", [](EngineHarness&, Outside& o) { AlphaMask::SetCurrent(&o.mask); },
      [](EngineHarness&, Outside&) { return AlphaMask::Current() == nullptr; }},
     {"screen size and full screen",
      [](EngineHarness&, Outside&) {
@@ -167,14 +164,11 @@ const Case kCases[] = {
          ChannelSdk::Current().Init();
          return o.sdkInits == inits;
      }},
-    {"purchase service",
-     [](EngineHarness&, Outside& o) { PurchaseService::SetCurrent(&o.store); },
+    {"purchase service", [](EngineHarness&, Outside& o) { PurchaseService::SetCurrent(&o.store); },
      [](EngineHarness&, Outside& o) { return &PurchaseService::Current() != &o.store; }},
-    {"sound device",
-     [](EngineHarness&, Outside& o) { o.device = std::make_unique<AudioDevice>(true); },
+    {"sound device", [](EngineHarness&, Outside& o) { o.device = std::make_unique<AudioDevice>(true); },
      [](EngineHarness&, Outside& o) { return &AudioDevice::Current() != o.device.get(); }},
-    {"preference store",
-     [](EngineHarness&, Outside&) { PlayerPrefs::SetCurrent(nullptr); },
+    {"preference store", [](EngineHarness&, Outside&) { PlayerPrefs::SetCurrent(nullptr); },
      [](EngineHarness& h, Outside&) { return PlayerPrefs::Current() == &h.engine().prefs(); }},
     {"templates read from the content",
      [](EngineHarness& h, Outside&) {
@@ -187,8 +181,7 @@ const Case kCases[] = {
          GameObject* sign = InstantiateTemplate("Templates/Sign");
          return sign && sign->name() == "SecondSign";
      }},
-    {"content folder",
-     [](EngineHarness&, Outside&) { Resources::SetContentRoot("elsewhere"); },
+    {"content folder", [](EngineHarness&, Outside&) { Resources::SetContentRoot("elsewhere"); },
      [](EngineHarness& h, Outside&) { return Resources::ContentRoot() == h.contentDir(); }},
 };
 
