@@ -9,6 +9,7 @@
 #include "app/kivo_utils.h"
 #include "app/tags_manager.h"
 
+#include "engine/base/run_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
@@ -16,6 +17,16 @@
 #include "engine/core/scene_manager.h"
 
 namespace game {
+
+namespace {
+struct RunBuild {
+    bool debug = false;
+};
+} // namespace
+
+bool& AppController::isDebugBuild() {
+    return engine::Run<RunBuild>().debug;
+}
 
 void AppController::Describe(engine::Fields<AppController>& f) {
     using Platform = GameSettings::AndroidSubPlatform;
@@ -34,10 +45,10 @@ void AppController::Describe(engine::Fields<AppController>& f) {
 void AppController::Awake() {
     auto* engine = engine::Engine::Current();
     // The running game logs warnings and errors only; --verbose keeps information lines.
-    Debuger::EnableLog = engine && engine->config().verbose;
-    Debuger::EnableSave = false;
-    Debuger::EnableStack = false;
-    Debuger::EnableTime = false;
+    Debuger::EnableLog() = engine && engine->config().verbose;
+    Debuger::EnableSave() = false;
+    Debuger::EnableStack() = false;
+    Debuger::EnableTime() = false;
     Debuger::Log("KIVO AppController : Awake - start");
     if (Instance && Instance.Get() != this) {
         // Back on the pre-menu: the first application object stays, this one goes. Nothing
@@ -48,7 +59,7 @@ void AppController::Awake() {
     }
     Instance = this;
     engine::DontDestroyOnLoad(gameObject());
-    isDebugBuild = engine && engine->config().development;
+    isDebugBuild() = engine && engine->config().development;
     kivoPlayer = GetComponent<KivoPlayer>();
     guiParameters = GetComponent<GUIParameters>();
     tagsManager = GetComponent<TAGsManager>();

@@ -49,8 +49,9 @@ public:
     LevelRegistry LevelsData;
     std::vector<Route> route;
     bool openAllLevels = false;
-    // A development build (--dev): the development log speaks.
-    static inline bool isDebugBuild = false;
+    // A development build (--dev): the development log speaks. The run's; false until the
+    // application object wakes.
+    static bool& isDebugBuild();
     bool isTestDialogMode = false;
     bool showAllItemsMode = false;
     bool firstOpenMenu = true;

@@ -151,8 +151,8 @@ void GameLogicFind::InitGameLogic() {
         engine::PlayerPrefs::Save();
         ShowCountdown();
         Debuger::Log("设置倒计时：" + FormatClock(min, sec));
-        PrefsTools::Timer_min = min;
-        PrefsTools::Timer_sec = sec;
+        PrefsTools::Timer_min() = min;
+        PrefsTools::Timer_sec() = sec;
         if (score && score->gameObject()->parent()) score->gameObject()->parent()->SetActive(true);
         if (multi) multi->gameObject()->SetActive(false);
         if (timerBar) timerBar->gameObject()->SetActive(false);
@@ -276,8 +276,8 @@ void GameLogicFind::SavePlayedItemsToPrefs() {
 void GameLogicFind::OnClientEventHandler(ClientEventType type, const ClientEventParams&) {
     if (type != ClientEventType::ResetTimer) return;
     stopTimer = false;
-    min = PrefsTools::Timer_min;
-    sec = PrefsTools::Timer_sec;
+    min = PrefsTools::Timer_min();
+    sec = PrefsTools::Timer_sec();
     if (score) score->color = engine::Color::White();
 }
 

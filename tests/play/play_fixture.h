@@ -125,7 +125,7 @@ public:
         Write(loc);
         EXPECT_TRUE(h.LoadScene("PreMenu")) << h.Problems();
         h.Step();
-        game::Debuger::EnableLog = true;
+        game::Debuger::EnableLog() = true;
         EXPECT_TRUE(h.LoadScene("Kitchen")) << h.Problems();
         for (auto* pick : Art()->GetComponentsInChildren<game::PickItem>(true)) {
             auto sprite = std::make_shared<engine::Sprite>();

@@ -89,7 +89,7 @@ TEST_F(TextPanelFixture, TappingALitWordAsksForAHintAndShowsTheHintTimer) {
     timer->SetActive(false);
     std::vector<std::string> asked;
     game::TaskObjectScript::hintRequested = [&asked](const std::string& item) { asked.push_back(item); };
-    game::Debuger::EnableLog = true;
+    game::Debuger::EnableLog() = true;
     panel->TryAddWord("lamp", "Lamp", 1);
     panel->HighlightWords(true);
     Element("lamp")->ButtonScript->onClick.Invoke();

@@ -30,7 +30,7 @@ struct RulesFixture : ::testing::Test {
 
     RulesFixture() {
         // The rules' information lines are part of what these tests read.
-        game::Debuger::EnableLog = true;
+        game::Debuger::EnableLog() = true;
         h.WriteBuildList({"PreMenu", "MainMenu", "Kitchen", "Attic"});
         h.WriteContent("Scenes/PreMenu.xml", Scene("PreMenu"));
         h.WriteContent("Scenes/MainMenu.xml", Scene("MainMenu"));

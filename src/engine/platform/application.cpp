@@ -1,6 +1,7 @@
 #include "engine/platform/application.h"
 
 #include "engine/base/console.h"
+#include "engine/base/run_state.h"
 #include "engine/core/engine.h"
 #include "engine/io/player_prefs.h"
 #include "engine/platform/platform_settings.h"
@@ -15,8 +16,15 @@ namespace engine {
 namespace {
 
 constexpr const char* kDeviceIdKey = "engine.deviceUniqueIdentifier";
-int frameRate = 60;
-std::function<bool(const std::string&)> linkOpener;
+
+// What this run asked for and where its links go (the host's browser, or nowhere).
+struct RunApplication {
+    int frameRate = 60;
+    std::function<bool(const std::string&)> linkOpener;
+};
+RunApplication& App() {
+    return Run<RunApplication>();
+}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -63,7 +71,7 @@ bool Application::IsOpenableUrl(const std::string& url) {
 }
 
 void Application::SetLinkOpener(std::function<bool(const std::string&)> opener) {
-    linkOpener = std::move(opener);
+    App().linkOpener = std::move(opener);
 }
 
 bool Application::OpenURL(const std::string& url) {
@@ -71,11 +79,12 @@ bool Application::OpenURL(const std::string& url) {
         Console::Warning("APPLICATION: OpenURL refused \"" + url + "\": only http and https links open");
         return false;
     }
-    if (!linkOpener) {
+    auto& opener = App().linkOpener;
+    if (!opener) {
         Console::Info("APPLICATION: OpenURL " + url + " (not opened: no browser in this run)");
         return true;
     }
-    if (!linkOpener(url)) Console::Warning("APPLICATION: OpenURL " + url + " could not be opened");
+    if (!opener(url)) Console::Warning("APPLICATION: OpenURL " + url + " could not be opened");
     return true;
 }
 
@@ -106,11 +115,11 @@ NetworkReachability Application::internetReachability() {
 }
 
 int Application::targetFrameRate() {
-    return frameRate;
+    return App().frameRate;
 }
 
 void Application::SetTargetFrameRate(int fps) {
-    frameRate = fps;
+    App().frameRate = fps;
 }
 
 std::string Application::systemLanguage() {
