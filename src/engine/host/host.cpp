@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/io/resources.h"
 #include "engine/platform/application.h"
+#include "engine/platform/link_launcher.h"
 #include "engine/platform/screen.h"
 
 #include <random>
@@ -91,7 +92,7 @@ bool Host::OpenBackends() {
         options_.dpi = SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0 ? ddpi : 96.0f;
     }
     if (!options_.headless) {
-        Application::SetLinkOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+        Application::SetLinkOpener(LinkLauncher::Open);
         Screen::SetFullScreenHandler([this](bool on) { RequestFullScreen(on); });
     }
     ReportScreen();
