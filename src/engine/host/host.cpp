@@ -134,6 +134,8 @@ int Host::Finish() {
     if (finishedStatus_ == 1)
         Console::Error("curio: " + std::to_string(contentErrors_) + " content error(s); see the lines above");
     if (recorder_.isOpen()) recorder_.Close(Time::frameCount());
+    // Tools that drive headless runs (the soak run) read how far a run got.
+    if (options_.headless) Console::Info("HOST: " + std::to_string(framesRun_) + " frames stepped");
     for (size_t i = 0; i < screenshotsTaken_.size(); ++i)
         if (!screenshotsTaken_[i])
             Console::Warning("RENDER: the run ended before frame " +
