@@ -16,10 +16,19 @@ inline std::string Text(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-// A content folder of its own for this process, so that parallel runs never share files.
+// A content folder of its own for this process, so that parallel runs never share files;
+// removed when the run ends.
 inline std::filesystem::path ContentDir(const char* reader) {
     static const auto dir = std::filesystem::temp_directory_path() /
                             ("curio-fuzz-" + std::string(reader) + "-" + std::to_string(::getpid()));
+    // Registered once the folder's name exists, so it is removed before the name goes.
+    static const bool removedAtExit = [] {
+        return std::atexit([] {
+                   std::error_code ec;
+                   std::filesystem::remove_all(ContentDir(""), ec);
+               }) == 0;
+    }();
+    (void)removedAtExit;
     return dir;
 }
 
