@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the animator reader, checks the description it keeps, then plays
 // it on two objects of a scene (one fading its canvas group, one its image) through every
 // state and trigger for a few frames.
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/ui/animator.h"
+#include "engine/graphics/animator.h"
 #include "fuzz_content.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the build-list reader (content/build.xml), then loads the scenes
 // it lists: every entry kept has a name and a file, a name finds its first entry, and a
 // file that would leave the content folder is never loaded.
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/io/resources.h"

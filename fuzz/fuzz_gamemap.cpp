@@ -3,7 +3,7 @@
 // that does not parse has no location; a name finds the first location of that name.
 #include "app/app_controller.h"
 #include "app/game_map.h"
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/xml.h"
 #include "fuzz_content.h"
 

@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the input-map reader (content/input.xml), checks the buttons and
 // axes it keeps, then drives an input system with the map: pressing a button's key, mouse
 // button or controller button holds that button, and a key axis reads within its scale.
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/input/input_map.h"
 #include "engine/input/input_system.h"
-#include "engine/ui/input_state.h"
+#include "engine/events/input_state.h"
 #include "fuzz_content.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the language-file reader as the English file, then looks up
 // every key it holds: the first text of a key is the one shown, a key without a text reads
 // empty, and a language without a file shows exactly the English texts.
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 #include "engine/text/localization.h"

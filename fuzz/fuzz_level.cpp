@@ -2,7 +2,7 @@
 // registry reads of it: the location type, skip_map, and the score, time and item numbers.
 #include "app/app_controller.h"
 #include "app/level_file.h"
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 #include "fuzz_content.h"

@@ -2,7 +2,7 @@
 // line; a read one keeps its frames in order, replays no event past its end line, and
 // written out again (header and event lines, as the recorder writes them) reads back the
 // same record exactly, so a replay steps the frames the recorded run stepped.
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/input/input_record.h"
 #include "engine/io/xml.h"
 #include "fuzz_content.h"

@@ -1,8 +1,8 @@
 // Feeds arbitrary text to the rich-text markup reader and checks what a Text shows of it:
 // the runs spell the text without its tags, no run is empty, a text without markup is one
 // run in the base colour, and every colour a tag gives lies within 0..1.
-#include "engine/core/console.h"
-#include "engine/ui/rich_text.h"
+#include "engine/base/console.h"
+#include "engine/graphics/rich_text.h"
 #include "fuzz_content.h"
 
 namespace {

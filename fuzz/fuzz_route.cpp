@@ -3,7 +3,7 @@
 // file has points.
 #include "app/app_controller.h"
 #include "app/route_file.h"
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/xml.h"
 #include "fuzz_content.h"
 

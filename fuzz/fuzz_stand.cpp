@@ -3,7 +3,7 @@
 // file has, and a time limit is what the first reward of the location with one gives.
 #include "app/app_controller.h"
 #include "app/stand_file.h"
-#include "engine/core/console.h"
+#include "engine/base/console.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 #include "fuzz_content.h"

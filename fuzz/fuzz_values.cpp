@@ -2,8 +2,8 @@
 // the invariant number forms of the data files) and checks what each promises: a value
 // that reads prints and reads back the same, a refused text leaves the output as it was,
 // words hold no separator, and colours written as hex stay within 0..1.
-#include "engine/core/console.h"
-#include "engine/core/value_parse.h"
+#include "engine/base/console.h"
+#include "engine/base/value_parse.h"
 #include "engine/io/xml.h"
 #include "fuzz_content.h"
 

@@ -1,6 +1,6 @@
 // Field values from scene-file text: a number takes one sign at most, and a binding names
 // an object, a component and a method.
-#include "engine/core/value_parse.h"
+#include "engine/base/value_parse.h"
 
 #include <gtest/gtest.h>
 
