@@ -9,7 +9,6 @@
 #include "play/text_panel_worker.h"
 #include "rules/action_handlers.h"
 #include "rules/fade_participant.h"
-#include "rules/rule_scene_probes.h"
 
 #include <memory>
 
@@ -39,7 +38,6 @@ TextPanelWorker* ScenePanel() {
 const bool installed = [] {
     FindActions::Install(ActionHandlers::Get());
     FadeParticipant::Add(std::make_shared<FindFadeParticipant>());
-    RuleSceneProbes::itemsLeftToFind = &FindActions::ItemsLeftToFind;
     return true;
 }();
 } // namespace
@@ -100,11 +98,6 @@ void FindActions::StopSceneTimer(const ActionContext&) {
     }
     if (!stopOtherSceneTimer || !stopOtherSceneTimer())
         Debuger::LogWarning("GamePlay stopscenetimer: the scene has no timer to stop");
-}
-
-int FindActions::ItemsLeftToFind() {
-    GameLogicFind* logic = GameLogicFind::Instance.Get();
-    return logic ? logic->selectedItemsCount : 0;
 }
 
 } // namespace game

@@ -28,8 +28,6 @@ public:
     // What a fade does to a findable item before it starts: at opacity 0 it becomes latent and
     // stops catching taps; above 0 a latent item becomes passive and any item catches taps again.
     static void BeforeFade(engine::GameObject* target, float opacity);
-    // Objects the find logic still wants found; 0 without a find logic.
-    static int ItemsLeftToFind();
 
     // What activate and deactivate go on to do for places and script controllers; set by
     // those parts when they load.

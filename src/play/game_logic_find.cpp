@@ -5,6 +5,7 @@
 #include "app/event_manager.h"
 #include "app/help_functions.h"
 #include "app/prefs_tools.h"
+#include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -85,6 +86,7 @@ void GameLogicFind::Awake() {
     EventManager::Instance().RegisterClientEventListener(ClientEventType::ResetTimer, this);
     registered_ = true;
     Instance = this;
+    engine::ProvideService<FindProgressService>(this, this);
     logicInitialized = false;
     playedItemsNames.clear();
     m_objTimerEndPanel = FindDescendant(GameObject::Find("GUIPanelCanvas"), "TimerEndPanel");
@@ -97,6 +99,7 @@ void GameLogicFind::OnDestroy() {
     if (registered_ && EventManager::HasInstance())
         EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ResetTimer, this);
     registered_ = false;
+    engine::WithdrawService<FindProgressService>(this);
     if (Instance.Get() == this) Instance.Reset();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "rules/find_progress_service.h"
 
 #include <string>
 #include <utility>
@@ -27,7 +28,7 @@ namespace game {
 class PickItem;
 class TextPanelWorker;
 
-class GameLogicFind : public engine::Behaviour, public IClientEventListener {
+class GameLogicFind : public engine::Behaviour, public IClientEventListener, public FindProgressService {
 public:
     // The live find logic of the location; set when the component is created.
     static inline engine::Ref<GameLogicFind> Instance;
@@ -124,6 +125,8 @@ public:
              const std::vector<engine::Ref<engine::GameObject>>* startItems, int maxItems);
 
     // --- queries ---
+    // Objects still to find (the rules' checkcompleted asks it while this logic lives).
+    int ItemsLeftToFind() const override { return selectedItemsCount; }
     // The sprite of the first active object with that item name; null when none.
     const engine::Sprite* GetSpriteFromSelectedItemsByItemName(const std::string& itemName) const;
     bool IsInGroup(engine::GameObject* item) const;
