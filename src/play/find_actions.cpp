@@ -36,8 +36,7 @@ TextPanelWorker* ScenePanel() {
 }
 
 const bool installed = [] {
-    FindActions::Install(ActionHandlers::Get());
-    FadeParticipant::Add(std::make_shared<FindFadeParticipant>());
+    ActionHandlers::AddInstaller(&FindActions::Install);
     return true;
 }();
 } // namespace
@@ -48,6 +47,7 @@ void FindActions::Install(ActionHandlers& table) {
     table.Register(T::AT_SetHint, &SetHint);
     table.Register(T::AT_ClearHint, &ClearHint);
     table.Register(T::AT_StopSceneTimer, &StopSceneTimer);
+    table.AddFadeParticipant(std::make_unique<FindFadeParticipant>());
 }
 
 void FindActions::BeforeFade(engine::GameObject* target, float opacity) {

@@ -60,7 +60,7 @@ engine::Routine GamePlayManager::SetAlpha(engine::Ref<engine::GameObject> item, 
     target.Enable(alpha != 0);
     float start = target.Read();
     float step = (alpha - start) / static_cast<float>(steps);
-    for (const auto& p : FadeParticipant::All())
+    for (auto* p : ActionHandlers::Get().FadeParticipants())
         p->OnSetAlpha(item.Get(), alpha, duration);
     for (int i = 1; i <= steps; ++i) {
         if (!item) co_return;

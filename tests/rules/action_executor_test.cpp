@@ -172,12 +172,12 @@ struct Twins : game::FadeParticipant {
 
 TEST_F(ExecutorTest, FadeParticipantsAddTwinsAndHearEachTarget) {
     auto twins = std::make_shared<Twins>();
-    game::FadeParticipant::Add(twins);
+    game::ActionHandlers::Get().AddFadeParticipant(twins.get());
     auto& m = WithTapRule(R"(<action type="hide" actor="cup" duration="0"/>)");
     auto* box = Obj("box")->AddComponent<Shade>();
     m.RiseEvent(E::ET_tapped, "Kitchen", "box");
     h.Step();
-    game::FadeParticipant::Remove(twins);
+    game::ActionHandlers::Get().RemoveFadeParticipant(twins.get());
     EXPECT_EQ(twins->seen, (std::vector<std::string>{"cup@0", "box@0"}));
     EXPECT_EQ(box->alpha, 0);
 }
