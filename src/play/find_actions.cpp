@@ -1,11 +1,14 @@
 #include "play/find_actions.h"
 
 #include "app/debuger.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/image.h"
 #include "engine/widgets/button.h"
+#include "play/activation_service.h"
 #include "play/game_logic_find.h"
 #include "play/pick_item.h"
+#include "play/scene_timer_service.h"
 #include "play/text_panel_worker.h"
 #include "rules/action_handlers.h"
 #include "rules/fade_participant.h"
@@ -73,14 +76,14 @@ void FindActions::Activate(const ActionContext& context) {
     } else if (image) {
         image->raycastTarget = true;
     }
-    if (activateOthers) activateOthers(context);
+    if (auto* others = engine::FindService<ActivationService>()) others->Activate(context);
 }
 
 void FindActions::Deactivate(const ActionContext& context) {
     if (context.actor->GetComponent<PickItem>()) {
         if (auto* logic = GameLogicFind::Instance.Get()) logic->DeactivateItem(context.actor);
     }
-    if (deactivateOthers) deactivateOthers(context);
+    if (auto* others = engine::FindService<ActivationService>()) others->Deactivate(context);
 }
 
 void FindActions::SetHint(const ActionContext& context) {
@@ -96,7 +99,8 @@ void FindActions::StopSceneTimer(const ActionContext&) {
         logic->pauseScoreTimer = true;
         return;
     }
-    if (!stopOtherSceneTimer || !stopOtherSceneTimer())
+    auto* other = engine::FindService<SceneTimerService>();
+    if (!other || !other->StopSceneTimer())
         Debuger::LogWarning("GamePlay stopscenetimer: the scene has no timer to stop");
 }
 

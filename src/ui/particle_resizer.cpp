@@ -13,7 +13,7 @@ void ParticleResizer::Describe(engine::Fields<ParticleResizer>&) {}
 
 void ParticleResizer::Start() {
     // A panorama scrolls its own effects along with the picture.
-    if (FindHooks::isPanorama && FindHooks::isPanorama()) {
+    if (FindHooks::IsPanorama()) {
         engine::Destroy(this);
         return;
     }
