@@ -20,7 +20,8 @@ struct FuzzRoute : game::RouteService {
     bool CheckOnRoute() const override { return true; }
 };
 
-// One engine for every input: the route is a service of the run.
+// One engine for every input: the route is a service of the run. The rules are read and matched
+// without scene objects, so no component types are registered.
 engine::Engine* engineForRuns = nullptr;
 FuzzRoute route;
 

@@ -3,6 +3,7 @@
 #include "engine/base/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
+#include "engine/host/engine_types.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,7 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Console::SetStderr(false);
+    engine::RegisterEngineTypes(); // the engine's own components only
     contentDir = std::filesystem::temp_directory_path() / ("curio-fuzz-scene-" + std::to_string(::getpid()));
     Write(contentDir / "build.xml", "<build><scene name=\"Fuzz\" file=\"Scenes/Fuzz\"/></build>");
     Write(contentDir / "Templates/Box.xml",

@@ -150,6 +150,4 @@ engine::Routine AppController::SafeApplicationLoadLevel(int levelNum) {
     loadSceneInProgress = false;
 }
 
-CURIO_COMPONENT(AppController)
-
 } // namespace game

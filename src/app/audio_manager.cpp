@@ -6,6 +6,4 @@ namespace game {
 
 void AudioManager::Describe(engine::Fields<AudioManager>&) {}
 
-CURIO_COMPONENT(AudioManager)
-
 } // namespace game

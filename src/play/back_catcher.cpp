@@ -9,7 +9,6 @@ namespace game {
 void BackCatcher::Describe(engine::Fields<BackCatcher>& f) {
     f.method("OnBackgroundTap", &BackCatcher::OnBackgroundTap);
 }
-CURIO_COMPONENT(BackCatcher)
 
 void BackCatcher::OnBackgroundTap() {
     if (!engine::GameObject::Find("GameController")) return;

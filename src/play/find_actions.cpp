@@ -37,11 +37,6 @@ TextPanelWorker* ScenePanel() {
     GameLogicFind* logic = GameLogicFind::Instance.Get();
     return logic ? logic->Panel() : nullptr;
 }
-
-const bool installed = [] {
-    ActionHandlers::AddInstaller(&FindActions::Install);
-    return true;
-}();
 } // namespace
 
 void FindActions::Install(ActionHandlers& table) {

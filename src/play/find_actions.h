@@ -17,6 +17,7 @@ class ActionHandlers;
 
 class FindActions {
 public:
+    // Fills a run's table (added as an installer by game::RegisterPlayTypes).
     static void Install(ActionHandlers& table);
 
     static void Activate(const ActionContext& context);

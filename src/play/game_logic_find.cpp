@@ -58,7 +58,6 @@ void GameLogicFind::Describe(engine::Fields<GameLogicFind>& f) {
         .method("InitGameLogic", &GameLogicFind::InitGameLogic)
         .method("SavePlayedItemsToPrefs", &GameLogicFind::SavePlayedItemsToPrefs);
 }
-CURIO_COMPONENT(GameLogicFind)
 
 namespace {
 GameObject* FindDescendant(GameObject* root, const std::string& name) {

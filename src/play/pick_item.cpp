@@ -48,7 +48,6 @@ void PickItem::Describe(engine::Fields<PickItem>& f) {
         .method("DestroyItem", &PickItem::DestroyItem)
         .method("ActivateItemHighlight", &PickItem::ActivateItemHighlight);
 }
-CURIO_COMPONENT(PickItem)
 
 void PickItem::Start() {
     if (!highlightOutline) highlightOutline = GetComponent<engine::Outline>();

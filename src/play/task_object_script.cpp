@@ -148,6 +148,4 @@ TaskObjectScript::CountWording TaskObjectScript::CurrentWording() {
     return type == "pairs" || type == "2" ? CountWording::Pairs : CountWording::Find;
 }
 
-CURIO_COMPONENT(TaskObjectScript)
-
 } // namespace game

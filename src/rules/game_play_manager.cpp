@@ -14,7 +14,6 @@ namespace game {
 engine::Ref<GamePlayManager> GamePlayManager::Instance;
 
 void GamePlayManager::Describe(engine::Fields<GamePlayManager>&) {}
-CURIO_COMPONENT(GamePlayManager)
 
 void GamePlayManager::Awake() {
     if (Instance && Instance.Get() != this) {

@@ -310,6 +310,4 @@ void GUIPanelResizer::StartPlay() {
     if (GameLogicFind::Instance) GameLogicFind::Instance->InitGameLogic();
 }
 
-CURIO_COMPONENT(GUIPanelResizer)
-
 } // namespace game

@@ -51,6 +51,4 @@ engine::Routine ParticleResizer::ApplyLater(float zoom) {
     rectTransform()->localScale = {zoom, zoom, zoom};
 }
 
-CURIO_COMPONENT(ParticleResizer)
-
 } // namespace game

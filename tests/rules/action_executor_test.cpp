@@ -28,10 +28,9 @@ public:
     std::vector<float> written;
     static void Describe(engine::Fields<Shade>& f) { f.field("alpha", &Shade::alpha); }
 };
-CURIO_COMPONENT(Shade)
-
 struct ExecutorTest : rules_test::RulesFixture {
     ExecutorTest() {
+        engine::RegisterComponent<Shade>("Shade");
         game::AlphaTarget::AddBackend({"test-shade",
                                        [](engine::GameObject* o) -> std::optional<float> {
                                            auto* s = o->GetComponent<Shade>();
