@@ -86,6 +86,9 @@ void GameLogicFind::Awake() {
     registered_ = true;
     Instance = this;
     engine::ProvideService<FindProgressService>(this, this);
+    exclusiveGroups_.clear();
+    for (const auto& entry : exclusiveGroup)
+        exclusiveGroups_.push_back(SplitNames(entry, ','));
     logicInitialized = false;
     playedItemsNames.clear();
     m_objTimerEndPanel = FindDescendant(GameObject::Find("GUIPanelCanvas"), "TimerEndPanel");
@@ -303,13 +306,12 @@ bool GameLogicFind::IsInGroup(GameObject* item) const {
     return !GetGroup(item).empty();
 }
 
-std::vector<std::string> GameLogicFind::GetGroup(GameObject* item) const {
-    if (!item) return {};
-    for (const auto& entry : exclusiveGroup) {
-        auto names = SplitNames(entry, ',');
+const std::vector<std::string>& GameLogicFind::GetGroup(GameObject* item) const {
+    static const std::vector<std::string> none;
+    if (!item) return none;
+    for (const auto& names : exclusiveGroups_)
         if (std::find(names.begin(), names.end(), item->name()) != names.end()) return names;
-    }
-    return {};
+    return none;
 }
 
 std::string GameLogicFind::TranslateWord(const std::string& name) const {

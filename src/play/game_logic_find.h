@@ -131,7 +131,7 @@ public:
     const engine::Sprite* GetSpriteFromSelectedItemsByItemName(const std::string& itemName) const;
     bool IsInGroup(engine::GameObject* item) const;
     // The names of the first group entry holding the object's name; empty when none.
-    std::vector<std::string> GetGroup(engine::GameObject* item) const;
+    const std::vector<std::string>& GetGroup(engine::GameObject* item) const;
     // The display text of an item name: its localised text with coloured markers, else the name.
     std::string TranslateWord(const std::string& name) const;
     // How many chosen objects (waiting or active) carry that item name.
@@ -173,6 +173,8 @@ protected:
     engine::Routine HideScoreHolderLater();
 
 private:
+    // exclusiveGroup split into names once, when the logic wakes with its scene.
+    std::vector<std::vector<std::string>> exclusiveGroups_;
     bool registered_ = false;
     int multiplierWindowRun_ = 0; // bumped whenever a window starts, for the delayed hide
 };
