@@ -181,6 +181,29 @@ TEST_F(ExecutorTest, FadeParticipantsAddTwinsAndHearEachTarget) {
     EXPECT_EQ(box->alpha, 0);
 }
 
+// A participant that is a component: it joins the fades while it lives.
+class TwinPicture : public engine::Behaviour, public game::FadeParticipant {
+public:
+    int* heard = nullptr;
+    void Awake() override { game::ActionHandlers::Get().AddFadeParticipant(this, this); }
+    void BeforeFade(engine::GameObject*, float) override { ++*heard; }
+};
+
+TEST_F(ExecutorTest, AParticipantWhoseOwnerIsGoneIsNoLongerAsked) {
+    auto& m = WithTapRule(R"(<action type="hide" actor="cup" duration="0"/>)");
+    int heard = 0;
+    auto* twin = Obj("box")->AddComponent<TwinPicture>();
+    twin->heard = &heard;
+    m.RiseEvent(E::ET_tapped, "Kitchen", "box");
+    h.Step();
+    EXPECT_EQ(heard, 1);
+    engine::Destroy(twin);
+    h.Step();
+    m.RiseEvent(E::ET_tapped, "Kitchen", "box");
+    h.Step();
+    EXPECT_EQ(heard, 1) << "the destroyed participant was not reached";
+}
+
 TEST_F(ExecutorTest, LocationsLockAndUnlockByTheActionsOwnActor) {
     auto& m =
         WithTapRule(R"(<action type="unlocklocation" actor="l5"/><action type="locklocation" actor="l6"/>
