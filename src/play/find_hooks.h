@@ -2,8 +2,9 @@
 // The calls the find game makes of parts of the game built on top of it (the end screen, the
 // inventory, the in-scene controls, sounds, adverts, the panorama, keypoint animations, the
 // differences game). Each goes to the service that part provides while it lives; when nobody
-// provides it the find game goes on as a scene without that part would, and the calls marked
-// below log "FindHooks : <name> not bound".
+// provides it the find game goes on as a scene without that part would: each call gives the
+// answer noted beside it (false, 0, null) and does nothing else, and the calls marked "logs"
+// log "FindHooks : <name> not bound".
 #include <string>
 
 namespace engine {

@@ -26,8 +26,8 @@ public:
 
 struct GoneCase {
     const char* name;
-    bool withdraws;     // false: the slot empties because its owner died
-    bool wholeObject;   // the provider's object is destroyed, not only the component
+    bool withdraws;   // false: the slot empties because its owner died
+    bool wholeObject; // the provider's object is destroyed, not only the component
 };
 const GoneCase kGone[] = {
     {"WithdrawnInOnDestroy", true, false},

@@ -66,9 +66,12 @@ TEST(TwoRuns, TheSecondRunSeesNoneOfTheFirstsStateServicesOrObjects) {
     HeardSounds sounds;
     engine::ProvideService<game::SoundService>(&sounds); // never withdrawn
     int repoActions = 0;
-    game::ActionHandlers::Get().Register(ActType::AT_ToRepo, [&](const game::ActionContext&) { ++repoActions; });
-    game::AlphaTarget::AddBackend({"first-run", [](engine::GameObject*) { return std::optional<float>(0.25f); },
-                                   [](engine::GameObject*, float) { return true; }, {}});
+    game::ActionHandlers::Get().Register(ActType::AT_ToRepo,
+                                         [&](const game::ActionContext&) { ++repoActions; });
+    game::AlphaTarget::AddBackend({"first-run",
+                                   [](engine::GameObject*) { return std::optional<float>(0.25f); },
+                                   [](engine::GameObject*, float) { return true; },
+                                   {}});
     game::TaskObjectScript::SetWordingOverride(Wording::Pairs);
     ASSERT_NO_FATAL_FAILURE(first->FindOne());
     EXPECT_EQ(game::GameLogicFind::Instance->selectedItemsCount, first->leftBefore - 1);
@@ -96,8 +99,10 @@ TEST(TwoRuns, TheSecondRunSeesNoneOfTheFirstsStateServicesOrObjects) {
     EXPECT_EQ(engine::GameObject::Find("GameController"), nullptr);
     EXPECT_EQ(engine::FindService<game::SoundService>(), nullptr);
     EXPECT_EQ(engine::FindService<game::FindProgressService>(), nullptr);
-    EXPECT_TRUE(game::ActionHandlers::Get().IsPending(ActType::AT_ToRepo)) << "the first run's handler is gone";
-    EXPECT_FALSE(game::ActionHandlers::Get().IsPending(ActType::AT_Activate)) << "the find actions are installed";
+    EXPECT_TRUE(game::ActionHandlers::Get().IsPending(ActType::AT_ToRepo))
+        << "the first run's handler is gone";
+    EXPECT_FALSE(game::ActionHandlers::Get().IsPending(ActType::AT_Activate))
+        << "the find actions are installed";
     EXPECT_EQ(game::TaskObjectScript::CurrentWording(), Wording::Find);
     auto* bareAgain = engine::GameObject::Create("Bare");
     EXPECT_FLOAT_EQ(game::AlphaTarget(bareAgain).Read(), 0) << "the first run's backend is gone";

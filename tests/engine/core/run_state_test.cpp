@@ -64,9 +64,11 @@ TEST(RunStateTest, EntriesDieNewestFirstAndMayReachOlderOnes) {
     Order order;
     orderSink = &order;
     {
-        engine::RunState state;
-        state.Get<Older>();
-        state.Get<Newer>();
+        // The run's own state, so that Newer's destructor reaches the same Older (a detached
+        // one would outlive `order`).
+        testing_support::EngineHarness h;
+        engine::Run<Older>();
+        engine::Run<Newer>();
     }
     EXPECT_EQ(order.died, (std::vector<std::string>{"newer", "older"}));
 }
