@@ -155,5 +155,3 @@ void BM_BareSdlCopies(benchmark::State& state) {
 BENCHMARK(BM_BareSdlCopies)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

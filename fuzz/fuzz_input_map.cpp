@@ -2,9 +2,9 @@
 // axes it keeps, then drives an input system with the map: pressing a button's key, mouse
 // button or controller button holds that button, and a key axis reads within its scale.
 #include "engine/base/console.h"
+#include "engine/events/input_state.h"
 #include "engine/input/input_map.h"
 #include "engine/input/input_system.h"
-#include "engine/events/input_state.h"
 #include "fuzz_content.h"
 
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "engine/base/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
+#include "engine/host/engine_types.h"
 #include "fuzz_content.h"
 
 namespace {
@@ -14,6 +15,7 @@ engine::Engine* engineForRuns = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Console::SetStderr(false);
+    engine::RegisterEngineTypes(); // the engine's own components only
     const auto contentDir = fuzz::ContentDir("scene");
     fuzz::Write(contentDir / "build.xml", "<build><scene name=\"Fuzz\" file=\"Scenes/Fuzz\"/></build>");
     fuzz::Write(

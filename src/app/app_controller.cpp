@@ -162,6 +162,4 @@ engine::Routine AppController::SafeApplicationLoadLevel(int levelNum) {
     loadSceneInProgress = false;
 }
 
-CURIO_COMPONENT(AppController)
-
 } // namespace game

@@ -159,6 +159,4 @@ void DebugManager::HideOrShowRoutePanel() {
     isRoutePanelHidden = !isRoutePanelHidden;
 }
 
-CURIO_COMPONENT(DebugManager)
-
 } // namespace game

@@ -154,6 +154,4 @@ void GUIParameters::OnScreenSizeChanged(float thisScreenHeight, float thisScreen
     ScreenSizeChanged.Invoke(this, ScreenSizeEventArgs{thisScreenWidth, thisScreenHeight, thisScreenDPI});
 }
 
-CURIO_COMPONENT(GUIParameters)
-
 } // namespace game

@@ -6,6 +6,4 @@ namespace game {
 
 void KivoPlayer::Describe(engine::Fields<KivoPlayer>&) {}
 
-CURIO_COMPONENT(KivoPlayer)
-
 } // namespace game

@@ -58,7 +58,6 @@ void GameLogicFind::Describe(engine::Fields<GameLogicFind>& f) {
         .method("InitGameLogic", &GameLogicFind::InitGameLogic)
         .method("SavePlayedItemsToPrefs", &GameLogicFind::SavePlayedItemsToPrefs);
 }
-CURIO_COMPONENT(GameLogicFind)
 
 namespace {
 GameObject* FindDescendant(GameObject* root, const std::string& name) {
@@ -87,6 +86,10 @@ void GameLogicFind::Awake() {
     registered_ = true;
     Instance = this;
     engine::ProvideService<FindLogicService>(this, this);
+    engine::ProvideService<FindProgressService>(this, this);
+    exclusiveGroups_.clear();
+    for (const auto& entry : exclusiveGroup)
+        exclusiveGroups_.push_back(SplitNames(entry, ','));
     logicInitialized = false;
     playedItemsNames.clear();
     m_objTimerEndPanel = FindDescendant(GameObject::Find("GUIPanelCanvas"), "TimerEndPanel");
@@ -100,6 +103,7 @@ void GameLogicFind::OnDestroy() {
         EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ResetTimer, this);
     registered_ = false;
     engine::WithdrawService<FindLogicService>(this);
+    engine::WithdrawService<FindProgressService>(this);
     if (Instance.Get() == this) Instance.Reset();
 }
 
@@ -297,13 +301,12 @@ bool GameLogicFind::IsInGroup(GameObject* item) const {
     return !GetGroup(item).empty();
 }
 
-std::vector<std::string> GameLogicFind::GetGroup(GameObject* item) const {
-    if (!item) return {};
-    for (const auto& entry : exclusiveGroup) {
-        auto names = SplitNames(entry, ',');
+const std::vector<std::string>& GameLogicFind::GetGroup(GameObject* item) const {
+    static const std::vector<std::string> none;
+    if (!item) return none;
+    for (const auto& names : exclusiveGroups_)
         if (std::find(names.begin(), names.end(), item->name()) != names.end()) return names;
-    }
-    return {};
+    return none;
 }
 
 std::string GameLogicFind::TranslateWord(const std::string& name) const {

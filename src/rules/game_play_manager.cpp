@@ -14,7 +14,6 @@ namespace game {
 engine::Ref<GamePlayManager> GamePlayManager::Instance;
 
 void GamePlayManager::Describe(engine::Fields<GamePlayManager>&) {}
-CURIO_COMPONENT(GamePlayManager)
 
 void GamePlayManager::Awake() {
     if (Instance && Instance.Get() != this) {
@@ -129,11 +128,13 @@ std::vector<const Rule*> GamePlayManager::FindRulesAtScene(const std::string& sc
 
 // Raising ------------------------------------------------------------------------------------
 
-bool GamePlayManager::RiseEvent(Rule::EventType act, const engine::Scene& scene, const std::string& actorId) {
-    return RiseEvent(act, scene.name(), actorId);
+bool GamePlayManager::RiseEvent(Rule::EventType act, const engine::Scene& scene, const std::string& actorId,
+                                engine::GameObject* actor) {
+    return RiseEvent(act, scene.name(), actorId, actor);
 }
 
-bool GamePlayManager::RiseEvent(Rule::EventType act, const std::string& scene, const std::string& actorId) {
+bool GamePlayManager::RiseEvent(Rule::EventType act, const std::string& scene, const std::string& actorId,
+                                engine::GameObject* actor) {
     RulesLog::Info("event: " + Rule::EventDescription(act) + ", actor: " + actorId + "  处理场景完成的事件");
     const Rule* rule = FindRuleFor(act, actorId, scene);
     if (!rule) return false;
@@ -142,7 +143,7 @@ bool GamePlayManager::RiseEvent(Rule::EventType act, const std::string& scene, c
     else
         RulesLog::Info("Routing: out of route");
     RulesLog::Info("Rule found: " + rule->Description());
-    return rule->RunEvent(act, actorId, scene);
+    return rule->RunEvent(act, actorId, scene, actor);
 }
 
 void GamePlayManager::DoAction(GPAct act, const std::string& scene) {

@@ -42,9 +42,13 @@ public:
     void OnDestroy() override;
 
     // Raises `act` for `actorId` (empty for none); true when the raiser must skip its own
-    // standard processing. The rule's actions have been started, not finished.
-    bool RiseEvent(Rule::EventType act, const std::string& scene, const std::string& actorId);
-    bool RiseEvent(Rule::EventType act, const engine::Scene& scene, const std::string& actorId);
+    // standard processing. The rule's actions have been started, not finished. A raiser that
+    // holds the actor's object passes it too: the actions work on it, not on the first active
+    // object of that name (the name still chooses the rule and names the actor in the log).
+    bool RiseEvent(Rule::EventType act, const std::string& scene, const std::string& actorId,
+                   engine::GameObject* actor = nullptr);
+    bool RiseEvent(Rule::EventType act, const engine::Scene& scene, const std::string& actorId,
+                   engine::GameObject* actor = nullptr);
 
     // The one rule that handles the event, or null; valid until the rules are reloaded.
     const Rule* FindRuleFor(Rule::EventType eventType, const std::string& actorId,

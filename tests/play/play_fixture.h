@@ -10,10 +10,10 @@
 #include "engine/graphics/sprite.h"
 #include "engine/io/player_prefs.h"
 #include "harness/engine_harness.h"
-#include "play/find_hooks.h"
 #include "play/game_logic_find.h"
 #include "play/pick_item.h"
 #include "rules/game_play_manager.h"
+#include "stand_ins.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -51,9 +51,6 @@ struct Location {
 class PlayFixture : public ::testing::Test {
 public:
     testing_support::EngineHarness h;
-
-    PlayFixture() { game::FindHooks::Reset(); }
-    ~PlayFixture() override { game::FindHooks::Reset(); }
 
     void Write(const Location& loc) {
         h.WriteBuildList({"PreMenu", "MainMenu", "Kitchen", "LoadScreen"});

@@ -52,8 +52,6 @@ void EventSystem::Describe(Fields<EventSystem>& f) {
         .field("repeatDelay", &EventSystem::repeatDelay);
 }
 
-CURIO_COMPONENT(EventSystem)
-
 EventSystem::~EventSystem() {
     std::erase(Enabled(), this);
 }

@@ -51,8 +51,6 @@ void Selectable::Describe(Fields<Selectable>& f) {
         .field("selectOnRight", &Selectable::selectOnRight);
 }
 
-CURIO_COMPONENT(Selectable)
-
 Selectable::~Selectable() {
     std::erase(Registry(), this);
 }

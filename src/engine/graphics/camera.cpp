@@ -23,8 +23,6 @@ void Camera::Describe(Fields<Camera>& f) {
     f.field("rect", &Camera::rect).field("depth", &Camera::depth);
 }
 
-CURIO_COMPONENT(Camera)
-
 Camera::~Camera() {
     std::erase(Enabled(), this);
 }

@@ -23,8 +23,6 @@ void Canvas::Describe(Fields<Canvas>& f) {
         .field("sortingOrder", &Canvas::sortingOrder);
 }
 
-CURIO_COMPONENT(Canvas)
-
 void Canvas::Awake() {
     rectTransform()->SetDriver(this);
 }

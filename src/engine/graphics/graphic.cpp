@@ -12,8 +12,6 @@ void Graphic::Describe(Fields<Graphic>& f) {
     f.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
 }
 
-CURIO_COMPONENT(Graphic)
-
 Canvas* Graphic::canvas() const {
     auto* c = gameObject()->GetComponentInParent<Canvas>();
     return c ? c->rootCanvas() : nullptr;

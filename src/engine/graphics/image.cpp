@@ -29,8 +29,6 @@ void Image::Describe(Fields<Image>& f) {
         .field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
 }
 
-CURIO_COMPONENT_DERIVED(Image, Graphic)
-
 void Image::SetNativeSize() {
     if (!sprite) return;
     rectTransform()->SetSize(sprite->size());

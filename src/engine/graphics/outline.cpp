@@ -10,6 +10,4 @@ void Outline::Describe(Fields<Outline>& f) {
         .field("useGraphicAlpha", &Outline::useGraphicAlpha);
 }
 
-CURIO_COMPONENT(Outline)
-
 } // namespace engine

@@ -29,8 +29,6 @@ void ParticleEmitter::Describe(Fields<ParticleEmitter>& f) {
         .method("Clear", &ParticleEmitter::Clear);
 }
 
-CURIO_COMPONENT_DERIVED(ParticleEmitter, Graphic)
-
 void ParticleEmitter::Update() {
     Simulate(Time::deltaTime());
 }

@@ -25,8 +25,6 @@ void Text::Describe(Fields<Text>& f) {
         .field("resizeTextMaxSize", &Text::resizeTextMaxSize);
 }
 
-CURIO_COMPONENT_DERIVED(Text, Graphic)
-
 bool Text::Cache::operator==(const Cache& o) const {
     return text == o.text && font == o.font && fontSize == o.fontSize && minSize == o.minSize &&
            maxSize == o.maxSize && lineSpacing == o.lineSpacing && rich == o.rich && bestFit == o.bestFit &&

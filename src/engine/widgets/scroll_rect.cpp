@@ -60,8 +60,6 @@ void ScrollRect::Describe(Fields<ScrollRect>& f) {
         .field("onValueChanged", &ScrollRect::onValueChangedBindings);
 }
 
-CURIO_COMPONENT(ScrollRect)
-
 void ScrollRect::OnEnable() {
     dragging_ = false;
     if (content) previousPosition_ = content->anchoredPosition;

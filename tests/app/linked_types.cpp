@@ -1,0 +1,8 @@
+// test_app links the application folder and the engine's facilities below it.
+#include "harness/linked_types.h"
+#include "app/app_types.h"
+
+void testing_support::RegisterLinkedTypes(engine::ComponentRegistry& registry) {
+    RegisterEngineUnderTheGame(registry);
+    game::RegisterAppTypes(registry);
+}
