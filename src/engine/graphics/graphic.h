@@ -62,6 +62,7 @@ public:
     // every enabled graphic of a drawn canvas whose final alpha is above 0.
     virtual void Submit(DrawList& list, const DrawContext& context) const;
 
+    // Finds its outline; a graphic that overrides it calls it too.
     void OnEnable() override;
     // Looks again for the Outline on its object (the outline calls it as it comes and goes).
     void RefreshOutline();
