@@ -69,6 +69,14 @@ RectTransform* ScrollRect::viewRect() const {
     return viewport ? viewport.Get() : rectTransform();
 }
 
+const GameObject* ScrollRect::ClippedContent() const {
+    return isActiveAndEnabled() && content ? content->gameObject() : nullptr;
+}
+
+Rect ScrollRect::ClipWorldBounds() const {
+    return viewRect()->WorldBounds();
+}
+
 ScrollRect::Bounds ScrollRect::ViewBounds() const {
     Rect r = viewRect()->rect();
     return {r.min(), r.max()};

@@ -1,4 +1,4 @@
-#include "engine/render/radial_fill.h"
+#include "engine/graphics/radial_fill.h"
 
 #include <algorithm>
 #include <cmath>
