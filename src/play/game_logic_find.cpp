@@ -5,6 +5,7 @@
 #include "app/event_manager.h"
 #include "app/help_functions.h"
 #include "app/prefs_tools.h"
+#include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -85,6 +86,7 @@ void GameLogicFind::Awake() {
     EventManager::Instance().RegisterClientEventListener(ClientEventType::ResetTimer, this);
     registered_ = true;
     Instance = this;
+    engine::ProvideService<SceneGameLogic>(this, gameObject());
     logicInitialized = false;
     playedItemsNames.clear();
     m_objTimerEndPanel = FindDescendant(GameObject::Find("GUIPanelCanvas"), "TimerEndPanel");
@@ -97,7 +99,13 @@ void GameLogicFind::OnDestroy() {
     if (registered_ && EventManager::HasInstance())
         EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ResetTimer, this);
     registered_ = false;
+    engine::WithdrawService<SceneGameLogic>(this);
     if (Instance.Get() == this) Instance.Reset();
+}
+
+void GameLogicFind::IgnoreClicking(bool value) {
+    Debuger::Log("Ignore Clicking Find: " + Debuger::Text(value));
+    ignoreClickCounting = value;
 }
 
 void GameLogicFind::Start() {

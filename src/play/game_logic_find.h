@@ -4,6 +4,7 @@
 // runs the score-multiplier window and the location's countdown, and blacks the screen out
 // after rapid random taps on the background. The pairs and differences games derive from it.
 #include "app/client_event_listener.h"
+#include "app/scene_game_logic.h"
 #include "engine/base/math_types.h"
 #include "engine/base/random.h"
 #include "engine/core/component.h"
@@ -27,7 +28,7 @@ namespace game {
 class PickItem;
 class TextPanelWorker;
 
-class GameLogicFind : public engine::Behaviour, public IClientEventListener {
+class GameLogicFind : public engine::Behaviour, public IClientEventListener, public SceneGameLogic {
 public:
     // The live find logic of the location; set when the component is created.
     static inline engine::Ref<GameLogicFind> Instance;
@@ -122,6 +123,12 @@ public:
     std::vector<engine::Ref<engine::GameObject>>
     AddItems(const std::vector<engine::Ref<engine::GameObject>>& items,
              const std::vector<engine::Ref<engine::GameObject>>* startItems, int maxItems);
+
+    // --- what the application asks of the scene's logic ---
+    void SetCancelStandardLogic(bool value) override { cancelStandardLogic = value; }
+    void PauseGame(bool value) override { pauseScoreTimer = value; }
+    void IgnoreClicking(bool value) override;
+    void SetPrescriptEnd() override { isPrescriptEnds = true; }
 
     // --- queries ---
     // The sprite of the first active object with that item name; null when none.
