@@ -4,6 +4,7 @@
 #include "app/audio_manager.h"
 #include "app/debuger.h"
 #include "app/gui_parameters.h"
+#include "app/help_functions.h"
 #include "app/kivo_player.h"
 #include "app/kivo_purchasing.h"
 #include "app/kivo_utils.h"
@@ -15,6 +16,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/events/input_state.h"
+#include "engine/io/player_prefs.h"
+#include "engine/platform/application.h"
 
 namespace game {
 
@@ -75,6 +79,9 @@ void AppController::Awake() {
     sceneLoadedListener_ = sceneManager_->sceneLoaded.AddListener([self](engine::Scene& scene) {
         if (self) self->OnSceneWasLoaded(scene);
     });
+    focusListener_ = engine::Application::AddFocusListener([self](bool focus) {
+        if (self) self->OnApplicationFocus(focus);
+    });
     Debuger::Log("KIVO AppController : Awake - end");
 }
 
@@ -92,11 +99,7 @@ void AppController::OnDestroy() {
     // The manager that took the handler outlives the objects of its scenes.
     if (sceneManager_) sceneManager_->sceneLoaded.RemoveListener(sceneLoadedListener_);
     sceneManager_ = nullptr;
-}
-
-void AppController::StartInstalledGamesCheck() {
-    // The check of the studio's other installed games comes with the cross-promotion work;
-    // the publisher's SDK front and the start music hook in here too.
+    engine::Application::RemoveFocusListener(focusListener_);
 }
 
 TAGsManager* AppController::GetTAGsManager() {
@@ -128,38 +131,28 @@ void AppController::CleanScore() {
     scoreMultiplierValue = 1;
 }
 
-void AppController::OnSceneWasLoaded(engine::Scene& scene) {
-    const int n = scene.buildIndex();
-    Debuger::Log("AppController : OnSceneWasLoaded " + std::to_string(n));
-    // The level-start analytics event, the progress caches of a location, the scene's rules
-    // and the didSceneLoad rule event join here with the scene flow.
-    trickCounter = 0;
-    // A location may be the first scene of a run (--scene, or a copy of the application
-    // object in the location); its tags then answer before their component has started.
-    if (auto* tags = GetTAGsManager()) tags->FillDefaultValues();
-    if (n != 0) openAllLevels = ShouldOpenAllLevels();
-    Debuger::Log("AppController : OnSceneWasLoaded openAllLevels = " + Debuger::Text(openAllLevels));
-    CleanScore();
+void AppController::Update() {
+    if (Instance.Get() != this) return;
+    CheckBackButtonPressed();
 }
 
-void AppController::MoveToLevel(int levelNum, bool /*tryToShowAds*/, const std::string& levelName,
-                                bool /*skipPromo*/) {
-    if (hasRoute && !levelName.empty()) levelNum = GetIndexByLevelName(levelName) + 1;
-    if (loadSceneInProgress) return;
-    loadSceneInProgress = true;
-    ChangeMusicForLevel(levelNum);
-    // The offer dialogs and the detour through the loading screen for scripts join here with
-    // the scene flow.
-    levelToLoad = levelNum;
-    StartRoutine(SafeApplicationLoadLevel(levelNum));
+void AppController::CheckBackButtonPressed() {
+    const auto& input = engine::InputState::Current();
+    if (input.GetButtonUp("Gamepad_B") || input.GetButtonUp("Cancel")) {
+        Debuger::Log("KIVO AppController : CheckBackButtonPressed - \"Back\" button pressed");
+        HelpFunctions::CloseDialogsIfNeeded();
+    }
+    if (!input.GetKeyDown("Delete")) return;
+    // The hidden reset: the whole progress goes; what this run already read stays until the
+    // next start.
+    if (++deleteKeyPressCounter < deleteKeyPressesToReset) return;
+    deleteKeyPressCounter = 0;
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::Save();
 }
 
-engine::Routine AppController::SafeApplicationLoadLevel(int levelNum) {
-    KivoUtils::KivoDebugWarning("KIVO AppController : SafeApplicationLoadLevel" + std::to_string(levelNum));
-    auto load = engine::SceneManager::Get().LoadSceneAsync(levelNum);
-    while (!load->isDone())
-        co_await engine::NextFrame();
-    loadSceneInProgress = false;
+void AppController::OnApplicationFocus(bool focus) {
+    Debuger::Log("KIVO AppController : OnApplicationFocus " + Debuger::Text(focus));
 }
 
 } // namespace game

@@ -90,6 +90,7 @@ void GameLogicFind::Awake() {
     exclusiveGroups_.clear();
     for (const auto& entry : exclusiveGroup)
         exclusiveGroups_.push_back(SplitNames(entry, ','));
+    engine::ProvideService<SceneGameLogic>(this, this);
     logicInitialized = false;
     playedItemsNames.clear();
     m_objTimerEndPanel = FindDescendant(GameObject::Find("GUIPanelCanvas"), "TimerEndPanel");
@@ -104,7 +105,13 @@ void GameLogicFind::OnDestroy() {
     registered_ = false;
     engine::WithdrawService<FindLogicService>(this);
     engine::WithdrawService<FindProgressService>(this);
+    engine::WithdrawService<SceneGameLogic>(this);
     if (Instance.Get() == this) Instance.Reset();
+}
+
+void GameLogicFind::IgnoreClicking(bool value) {
+    Debuger::Log("Ignore Clicking Find: " + Debuger::Text(value));
+    ignoreClickCounting = value;
 }
 
 void GameLogicFind::Start() {

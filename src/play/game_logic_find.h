@@ -5,6 +5,7 @@
 // after rapid random taps on the background. The pairs and differences games derive from it.
 #include "app/client_event_listener.h"
 #include "app/play_logic_service.h"
+#include "app/scene_game_logic.h"
 #include "engine/base/math_types.h"
 #include "engine/base/random.h"
 #include "engine/core/component.h"
@@ -32,7 +33,8 @@ class TextPanelWorker;
 class GameLogicFind : public engine::Behaviour,
                       public IClientEventListener,
                       public FindLogicService,
-                      public FindProgressService {
+                      public FindProgressService,
+                      public SceneGameLogic {
 public:
     // The live find logic of the location; set when the component is created.
     static inline engine::Ref<GameLogicFind> Instance;
@@ -127,6 +129,12 @@ public:
     std::vector<engine::Ref<engine::GameObject>>
     AddItems(const std::vector<engine::Ref<engine::GameObject>>& items,
              const std::vector<engine::Ref<engine::GameObject>>* startItems, int maxItems);
+
+    // --- what the application asks of the scene's logic ---
+    void SetCancelStandardLogic(bool value) override { cancelStandardLogic = value; }
+    void PauseGame(bool value) override { pauseScoreTimer = value; }
+    void IgnoreClicking(bool value) override;
+    void SetPrescriptEnd() override { isPrescriptEnds = true; }
 
     // --- queries ---
     // Objects still to find (the rules' checkcompleted asks it while this logic lives).

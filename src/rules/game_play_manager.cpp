@@ -1,6 +1,7 @@
 #include "rules/game_play_manager.h"
 
 #include "app/help_functions.h"
+#include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -21,6 +22,7 @@ void GamePlayManager::Awake() {
         return;
     }
     Instance = this;
+    engine::ProvideService<SceneRules>(this, gameObject());
     rules.clear();
     sceneRules.clear();
     ClearSceneData();
@@ -28,6 +30,7 @@ void GamePlayManager::Awake() {
 }
 
 void GamePlayManager::OnDestroy() {
+    engine::WithdrawService<SceneRules>(this);
     if (Instance.Get() == this) Instance.Reset();
 }
 
@@ -144,6 +147,10 @@ bool GamePlayManager::RiseEvent(Rule::EventType act, const std::string& scene, c
         RulesLog::Info("Routing: out of route");
     RulesLog::Info("Rule found: " + rule->Description());
     return rule->RunEvent(act, actorId, scene, actor);
+}
+
+bool GamePlayManager::RiseSceneEvent(const std::string& eventKeyword, const std::string& sceneName) {
+    return RiseEvent(Rule::EventFromKeyword(eventKeyword), sceneName, "");
 }
 
 void GamePlayManager::DoAction(GPAct act, const std::string& scene) {

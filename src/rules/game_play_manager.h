@@ -2,6 +2,7 @@
 // The rule dispatcher: holds the global rules and the current scene's rules, keeps the rule
 // flags, picks the one rule that answers an event, runs it and starts its actions as
 // routines on itself.
+#include "app/scene_rules.h"
 #include "engine/base/math_types.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -23,7 +24,7 @@ template <class T> class Fields;
 
 namespace game {
 
-class GamePlayManager : public engine::Behaviour {
+class GamePlayManager : public engine::Behaviour, public SceneRules {
 public:
     static constexpr const char* globalRulesPath = "Images/Map/gameplay";
     // How long a repository action for another scene may wait and still run (at once).
@@ -72,7 +73,9 @@ public:
 
     // Replaces the scene rules with "Images/<folder>/gameplay"; true when some were loaded.
     // A rule whose number does not read stops the file there: see lastLoadFailure().
-    bool LoadRulesForScene(const std::string& sceneMapName, const std::string& sceneFolder);
+    bool LoadRulesForScene(const std::string& sceneMapName, const std::string& sceneFolder) override;
+    // RiseEvent of the event that keyword names, with no actor (the scene flow's didSceneLoad).
+    bool RiseSceneEvent(const std::string& eventKeyword, const std::string& sceneName) override;
     // Clears the scene data and appends the file's rules to the global rules.
     void LoadRules(const std::string& filePathGamePlayXML);
     void ClearSceneData();

@@ -124,11 +124,7 @@ public:
         h.Step();
         game::Debuger::EnableLog() = true;
         EXPECT_TRUE(h.LoadScene("Kitchen")) << h.Problems();
-        for (auto* pick : Art()->GetComponentsInChildren<game::PickItem>(true)) {
-            auto sprite = std::make_shared<engine::Sprite>();
-            sprite->name = pick->gameObject()->name();
-            pick->GetComponent<engine::Image>()->sprite = sprite;
-        }
+        GiveSprites();
         if (auto* rules = game::GamePlayManager::Instance.Get())
             rules->LoadRulesForScene("Kitchen", "Kitchen");
         auto* logic = game::GameLogicFind::Instance.Get();
@@ -136,6 +132,15 @@ public:
         if (init) logic->InitGameLogic();
         h.Step();
         return *logic;
+    }
+
+    // Every findable object gets a sprite named after it.
+    static void GiveSprites() {
+        for (auto* pick : Art()->GetComponentsInChildren<game::PickItem>(true)) {
+            auto sprite = std::make_shared<engine::Sprite>();
+            sprite->name = pick->gameObject()->name();
+            pick->GetComponent<engine::Image>()->sprite = sprite;
+        }
     }
 
     void Rules(const std::string& body) {

@@ -3,6 +3,7 @@
 #include "engine/base/console.h"
 #include "engine/base/run_state.h"
 #include "engine/core/engine.h"
+#include "engine/core/event.h"
 #include "engine/io/player_prefs.h"
 #include "engine/platform/platform_settings.h"
 
@@ -39,6 +40,12 @@ std::string NewDeviceId() {
         id += "0123456789abcdef"[hex(device)];
     return id;
 }
+
+// The focus of this run's window and who wants to hear of its changes.
+struct FocusState {
+    bool focused = true;
+    Signal<bool> changed;
+};
 
 std::string LanguageName(const std::string& code) {
     static const std::pair<const char*, const char*> names[] = {
@@ -138,6 +145,25 @@ std::string Application::systemLanguage() {
     }
     SDL_free(locales);
     return name.empty() ? "English" : name;
+}
+
+bool Application::isFocused() {
+    return Run<FocusState>().focused;
+}
+
+void Application::SetFocused(bool focused) {
+    auto& state = Run<FocusState>();
+    if (state.focused == focused) return;
+    state.focused = focused;
+    state.changed.Invoke(focused);
+}
+
+int Application::AddFocusListener(std::function<void(bool)> listener) {
+    return Run<FocusState>().changed.AddListener(std::move(listener));
+}
+
+void Application::RemoveFocusListener(int id) {
+    Run<FocusState>().changed.RemoveListener(id);
 }
 
 } // namespace engine
