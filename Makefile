@@ -13,7 +13,7 @@ ifeq ($(WERROR),1)
 CMAKE_FLAGS += -DCURIO_WERROR=ON
 endif
 
-.PHONY: deps configure build test play bench fuzz format format-check clean
+.PHONY: deps configure build test play bench fuzz soak format format-check clean
 
 deps:
 	@bash scripts/install-deps
@@ -41,6 +41,15 @@ fuzz:
 	@bash scripts/install-deps --fuzz
 	cmake -S . -B build-fuzz -DCURIO_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+
+# The soak run: random input replayed over every scene of the build list under the
+# sanitizer build; FRAMES in all (shared out between the scenes), from SEED.
+FRAMES ?= 100000
+SEED ?= 1
+SOAK_JOBS ?= 4
+soak:
+	$(MAKE) build SANITIZE=1
+	bash scripts/soak --binary build-asan/curio --frames $(FRAMES) --seed $(SEED) --jobs $(SOAK_JOBS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

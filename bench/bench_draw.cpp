@@ -1,6 +1,7 @@
 // Drawing a screen of 300 sprites (a third of them turned) and 50 texts through the
 // interface model into the headless software target, beside a bare SDL loop that copies
-// the same textures to the same places. The ratio of the two is the model's overhead.
+// the same textures to the same places. The ratio of the two is the model's overhead; the
+// canvas walk into a draw list alone shows how much of it is the model's own.
 #include "engine/base/console.h"
 #include "engine/base/random.h"
 #include "engine/core/engine.h"
@@ -8,6 +9,8 @@
 #include "engine/core/rect_transform.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/canvas_scaler.h"
+#include "engine/graphics/canvas_walker.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/host/draw_stack.h"
@@ -122,6 +125,18 @@ void BM_DrawInterfaceModel(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawInterfaceModel)->Unit(benchmark::kMillisecond);
 
+void BM_WalkIntoDrawList(benchmark::State& state) {
+    TheWorld(); // the scene
+    engine::DrawList list;
+    for (auto _ : state) {
+        list.Clear();
+        engine::CanvasWalker::Submit(list);
+        benchmark::DoNotOptimize(list.commands().data());
+    }
+    state.counters["commands"] = static_cast<double>(list.commands().size());
+}
+BENCHMARK(BM_WalkIntoDrawList)->Unit(benchmark::kMicrosecond);
+
 void BM_BareSdlCopies(benchmark::State& state) {
     World& w = TheWorld();
     SDL_Renderer* r = w.draw->target().renderer();
@@ -155,5 +170,3 @@ void BM_BareSdlCopies(benchmark::State& state) {
 BENCHMARK(BM_BareSdlCopies)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -20,9 +20,9 @@ public:
     static void Describe(engine::Fields<Spinner>& f) { f.field("angle", &Spinner::angle); }
     void Update() override { angle += 1.5f; }
 };
-CURIO_COMPONENT(Spinner)
 
 std::filesystem::path MakeContent(int objects) {
+    engine::RegisterComponent<Spinner>("Spinner");
     auto dir = std::filesystem::temp_directory_path() /
                ("curio-bench-" + std::to_string(::getpid()) + "-" + std::to_string(objects));
     std::filesystem::create_directories(dir / "Scenes");
@@ -68,5 +68,3 @@ void BM_LoadScene1000(benchmark::State& state) {
 BENCHMARK(BM_LoadScene1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -62,5 +62,3 @@ void BM_SaveHundredChangedKeys(benchmark::State& state) {
 BENCHMARK(BM_SaveHundredChangedKeys)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -77,5 +77,3 @@ void BM_PointerPass(benchmark::State& state) {
 BENCHMARK(BM_PointerPass);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the rules-file reader, then asks every rule it built whether it
 // answers every event for the actors, names and scenes the file itself mentions.
 #include "engine/base/console.h"
+#include "engine/core/engine.h"
 #include "rules/rule.h"
 #include "rules/rule_file_reader.h"
 #include "rules/rule_route.h"
@@ -11,6 +12,18 @@
 #include <vector>
 
 namespace {
+
+// The route the rules see: the first line of the input names its step.
+struct FuzzRoute : game::RouteService {
+    std::string step;
+    std::string CurrentStep() const override { return step; }
+    bool CheckOnRoute() const override { return true; }
+};
+
+// One engine for every input: the route is a service of the run. The rules are read and matched
+// without scene objects, so no component types are registered.
+engine::Engine* engineForRuns = nullptr;
+FuzzRoute route;
 
 std::vector<std::string> Candidates(const game::Rule& rule) {
     std::vector<std::string> out{"", "box"};
@@ -45,14 +58,15 @@ void Match(const game::Rule& rule) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Console::SetStderr(false);
+    engineForRuns = new engine::Engine(engine::EngineConfig{});
+    engine::ProvideService<game::RouteService>(&route);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     // The route step is the first line of the input, so routed rules are matched too.
-    std::string step = text.substr(0, text.find('\n'));
-    game::RuleRoute::Bind([step] { return step; }, [] { return true; });
+    route.step = text.substr(0, text.find('\n'));
     std::vector<game::Rule> rules;
     game::RuleFileReader::Read(text, "fuzz/gameplay", [&](game::Rule r) { rules.push_back(std::move(r)); });
     for (const auto& rule : rules)

@@ -3,34 +3,25 @@
 #include "engine/base/console.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
+#include "engine/host/engine_types.h"
+#include "fuzz_content.h"
 
 namespace {
 
-std::filesystem::path contentDir;
 // Lives to the end of the process: destroying it after the statics it uses would be wrong.
 engine::Engine* engineForRuns = nullptr;
-
-void Write(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Console::SetStderr(false);
-    contentDir = std::filesystem::temp_directory_path() / ("curio-fuzz-scene-" + std::to_string(::getpid()));
-    Write(contentDir / "build.xml", "<build><scene name=\"Fuzz\" file=\"Scenes/Fuzz\"/></build>");
-    Write(contentDir / "Templates/Box.xml",
-          "<template><object name=\"Box\"><RectTransform sizeDelta=\"10 10\"/><object name=\"Lid\"/></object>"
-          "</template>");
+    engine::RegisterEngineTypes(); // the engine's own components only
+    const auto contentDir = fuzz::ContentDir("scene");
+    fuzz::Write(contentDir / "build.xml", "<build><scene name=\"Fuzz\" file=\"Scenes/Fuzz\"/></build>");
+    fuzz::Write(
+        contentDir / "Templates/Box.xml",
+        "<template><object name=\"Box\"><RectTransform sizeDelta=\"10 10\"/><object name=\"Lid\"/></object>"
+        "</template>");
     engine::EngineConfig config;
     config.contentDir = contentDir;
     config.fixedFrameTime = 1.0 / 60;
@@ -41,7 +32,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Write(contentDir / "Scenes/Fuzz.xml", std::string(reinterpret_cast<const char*>(data), size));
+    fuzz::Write(fuzz::ContentDir("scene") / "Scenes/Fuzz.xml", fuzz::Text(data, size));
     engineForRuns->scenes().LoadSceneNow(0);
     for (int frame = 0; frame < 3; ++frame)
         engineForRuns->Step(1.0 / 60);

@@ -1,7 +1,9 @@
 // curio: plays the demo game. See --help for the flags.
 #include "engine/host/command_line.h"
+#include "engine/host/engine_types.h"
 #include "engine/host/host.h"
 #include "engine/host/run_options.h"
+#include "ui/game_types.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +19,9 @@ std::filesystem::path FindContent(const engine::CommandLine& cl) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Everything a run contains, folder by folder from the engine's core up to the game's HUD.
+    engine::RegisterEngineTypes();
+    game::RegisterGameTypes();
     std::string error;
     auto cl = engine::CommandLine::Parse(argc, argv, error);
     if (!cl) {

@@ -6,6 +6,4 @@ namespace game {
 
 void ADsManager::Describe(engine::Fields<ADsManager>&) {}
 
-CURIO_COMPONENT(ADsManager)
-
 } // namespace game

@@ -30,7 +30,9 @@ nlohmann::ordered_json ToJson(const AnalyticsValue& value) {
 }
 
 // Said once per run: a record that cannot be written must not flood the log.
-bool recordWarned = false;
+struct RecordWarning {
+    bool said = false;
+};
 
 } // namespace
 
@@ -63,8 +65,9 @@ void AnalyticsManager::AppendRecord(const std::string& eventName, const Analytic
         record["parameters"][key] = ToJson(value);
     std::ofstream out(file, std::ios::app);
     if (out << record.dump() << '\n') return;
-    if (recordWarned) return;
-    recordWarned = true;
+    bool& said = engine::Run<RecordWarning>().said;
+    if (said) return;
+    said = true;
     Debuger::LogWarning("AnalyticsManager : cannot append to " + file.string() + "; events are not recorded");
 }
 

@@ -4,18 +4,33 @@
 #include "app/audio_manager.h"
 #include "app/debuger.h"
 #include "app/gui_parameters.h"
+#include "app/help_functions.h"
 #include "app/kivo_player.h"
 #include "app/kivo_purchasing.h"
 #include "app/kivo_utils.h"
 #include "app/tags_manager.h"
 
+#include "engine/base/run_state.h"
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/events/input_state.h"
+#include "engine/io/player_prefs.h"
+#include "engine/platform/application.h"
 
 namespace game {
+
+namespace {
+struct RunBuild {
+    bool debug = false;
+};
+} // namespace
+
+bool& AppController::isDebugBuild() {
+    return engine::Run<RunBuild>().debug;
+}
 
 void AppController::Describe(engine::Fields<AppController>& f) {
     using Platform = GameSettings::AndroidSubPlatform;
@@ -34,10 +49,10 @@ void AppController::Describe(engine::Fields<AppController>& f) {
 void AppController::Awake() {
     auto* engine = engine::Engine::Current();
     // The running game logs warnings and errors only; --verbose keeps information lines.
-    Debuger::EnableLog = engine && engine->config().verbose;
-    Debuger::EnableSave = false;
-    Debuger::EnableStack = false;
-    Debuger::EnableTime = false;
+    Debuger::EnableLog() = engine && engine->config().verbose;
+    Debuger::EnableSave() = false;
+    Debuger::EnableStack() = false;
+    Debuger::EnableTime() = false;
     Debuger::Log("KIVO AppController : Awake - start");
     if (Instance && Instance.Get() != this) {
         // Back on the pre-menu: the first application object stays, this one goes. Nothing
@@ -48,7 +63,7 @@ void AppController::Awake() {
     }
     Instance = this;
     engine::DontDestroyOnLoad(gameObject());
-    isDebugBuild = engine && engine->config().development;
+    isDebugBuild() = engine && engine->config().development;
     kivoPlayer = GetComponent<KivoPlayer>();
     guiParameters = GetComponent<GUIParameters>();
     tagsManager = GetComponent<TAGsManager>();
@@ -63,6 +78,9 @@ void AppController::Awake() {
     engine::Ref<AppController> self(this);
     sceneLoadedListener_ = sceneManager_->sceneLoaded.AddListener([self](engine::Scene& scene) {
         if (self) self->OnSceneWasLoaded(scene);
+    });
+    focusListener_ = engine::Application::AddFocusListener([self](bool focus) {
+        if (self) self->OnApplicationFocus(focus);
     });
     Debuger::Log("KIVO AppController : Awake - end");
 }
@@ -81,11 +99,7 @@ void AppController::OnDestroy() {
     // The manager that took the handler outlives the objects of its scenes.
     if (sceneManager_) sceneManager_->sceneLoaded.RemoveListener(sceneLoadedListener_);
     sceneManager_ = nullptr;
-}
-
-void AppController::StartInstalledGamesCheck() {
-    // The check of the studio's other installed games comes with the cross-promotion work;
-    // the publisher's SDK front and the start music hook in here too.
+    engine::Application::RemoveFocusListener(focusListener_);
 }
 
 TAGsManager* AppController::GetTAGsManager() {
@@ -117,40 +131,28 @@ void AppController::CleanScore() {
     scoreMultiplierValue = 1;
 }
 
-void AppController::OnSceneWasLoaded(engine::Scene& scene) {
-    const int n = scene.buildIndex();
-    Debuger::Log("AppController : OnSceneWasLoaded " + std::to_string(n));
-    // The level-start analytics event, the progress caches of a location, the scene's rules
-    // and the didSceneLoad rule event join here with the scene flow.
-    trickCounter = 0;
-    // A location may be the first scene of a run (--scene, or a copy of the application
-    // object in the location); its tags then answer before their component has started.
-    if (auto* tags = GetTAGsManager()) tags->FillDefaultValues();
-    if (n != 0) openAllLevels = ShouldOpenAllLevels();
-    Debuger::Log("AppController : OnSceneWasLoaded openAllLevels = " + Debuger::Text(openAllLevels));
-    CleanScore();
+void AppController::Update() {
+    if (Instance.Get() != this) return;
+    CheckBackButtonPressed();
 }
 
-void AppController::MoveToLevel(int levelNum, bool /*tryToShowAds*/, const std::string& levelName,
-                                bool /*skipPromo*/) {
-    if (hasRoute && !levelName.empty()) levelNum = GetIndexByLevelName(levelName) + 1;
-    if (loadSceneInProgress) return;
-    loadSceneInProgress = true;
-    ChangeMusicForLevel(levelNum);
-    // The offer dialogs and the detour through the loading screen for scripts join here with
-    // the scene flow.
-    levelToLoad = levelNum;
-    StartRoutine(SafeApplicationLoadLevel(levelNum));
+void AppController::CheckBackButtonPressed() {
+    const auto& input = engine::InputState::Current();
+    if (input.GetButtonUp("Gamepad_B") || input.GetButtonUp("Cancel")) {
+        Debuger::Log("KIVO AppController : CheckBackButtonPressed - \"Back\" button pressed");
+        HelpFunctions::CloseDialogsIfNeeded();
+    }
+    if (!input.GetKeyDown("Delete")) return;
+    // The hidden reset: the whole progress goes; what this run already read stays until the
+    // next start.
+    if (++deleteKeyPressCounter < deleteKeyPressesToReset) return;
+    deleteKeyPressCounter = 0;
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::Save();
 }
 
-engine::Routine AppController::SafeApplicationLoadLevel(int levelNum) {
-    KivoUtils::KivoDebugWarning("KIVO AppController : SafeApplicationLoadLevel" + std::to_string(levelNum));
-    auto load = engine::SceneManager::Get().LoadSceneAsync(levelNum);
-    while (!load->isDone())
-        co_await engine::NextFrame();
-    loadSceneInProgress = false;
+void AppController::OnApplicationFocus(bool focus) {
+    Debuger::Log("KIVO AppController : OnApplicationFocus " + Debuger::Text(focus));
 }
-
-CURIO_COMPONENT(AppController)
 
 } // namespace game

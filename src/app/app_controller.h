@@ -6,6 +6,7 @@
 #include "app/game_settings.h"
 #include "app/level_parameters.h"
 #include "app/level_registry.h"
+#include "app/popup_bubble.h"
 #include "app/route.h"
 
 #include "engine/audio/audio_clip.h"
@@ -20,6 +21,7 @@
 
 namespace engine {
 template <class T> class Fields;
+class GameObject;
 class Scene;
 class SceneManager;
 } // namespace engine
@@ -49,8 +51,9 @@ public:
     LevelRegistry LevelsData;
     std::vector<Route> route;
     bool openAllLevels = false;
-    // A development build (--dev): the development log speaks.
-    static inline bool isDebugBuild = false;
+    // A development build (--dev): the development log speaks. The run's; false until the
+    // application object wakes.
+    static bool& isDebugBuild();
     bool isTestDialogMode = false;
     bool showAllItemsMode = false;
     bool firstOpenMenu = true;
@@ -225,17 +228,70 @@ public:
 
     // --- scene flow ---
     // Asks for a scene change: a location name (with a route) wins over the number; a second
-    // request while a load runs is dropped.
+    // request while a load runs is dropped. The music changes at once; an offer dialog may
+    // open instead of the load (it asks again when it closes).
     void MoveToLevel(int levelNum, bool tryToShowAds, const std::string& levelName, bool skipPromo);
-    // Runs after every scene load.
+    // Resumes the last accepted request (the advertising front calls it after an advert).
+    void HelperCallbackLoadLevel();
+    // Runs after every scene load: the level-start event, the progress of a location, the
+    // scene's rules and its didSceneLoad rule.
     void OnSceneWasLoaded(engine::Scene& scene);
 
+    // Where a load of `levelNum` really goes, as SafeApplicationLoadLevel decides it: the
+    // loading screen first when a script is due (LastPlayedLevel then keeps the request for
+    // it), the main menu one past the loading screen.
+    struct LoadTarget {
+        int index = -1;   // a level number, when `name` is empty
+        std::string name; // a scene by name ("LoadScreen", "MainMenu")
+    };
+    LoadTarget DecideLoadTarget(int levelNum);
+
+    // --- dialogs and bubbles ---
+    // Opens the rate dialog after the locations the tags name, unless the player rated.
+    void CheckRateDialog();
+    // A message dialog "Dialog" under "DialogCanvas"; null (logged) without its template.
+    engine::GameObject* DisplayDialog(const std::string& title, const std::string& info);
+    // A bubble named `bubbleName` beside `targetObject` (same parent), laid out by its own
+    // component; null (logged) without a template or a target.
+    engine::GameObject* CreatePopupBubble(engine::GameObject* targetObject, const std::string& popupText,
+                                          const std::string& bubbleName, float hideTimeInSecond,
+                                          BubbleArrowPosition position, float scale, bool setParentToCanvas);
+
+    // --- each frame ---
+    void Update() override;
+    // The back button closes the topmost dialog; twenty presses of Delete empty the store.
+    void CheckBackButtonPressed();
+    // Presses of Delete that reset the whole progress.
+    static constexpr int deleteKeyPressesToReset = 20;
+    void OnApplicationFocus(bool focus);
+
 private:
-    // Hooks for what later work adds to the creation and the scene flow.
-    void StartInstalledGamesCheck();
     engine::Routine SafeApplicationLoadLevel(int levelNum);
+    bool HasScript(int levelNum) const;
+    bool PrescriptApplies(int levelNum, bool hasScript);
+    void ShowActivityIndicator();
     // The music of the scene a request goes to; the clip already playing keeps running.
     void ChangeMusicForLevel(int levelNum);
+
+    // Offer dialogs: true when one opened and the load waits for it.
+    bool TryOpenOfferDialog(int levelNum);
+    bool OpenOfferDialog(const std::string& name, const std::string& key, const std::string& event);
+    // An instance of `templatePath` under "DialogCanvas"; null (logged with `why`) when the
+    // template field is empty, there is no canvas or the template cannot be made.
+    engine::GameObject* MakeDialog(const std::string& templatePath, const std::string& field,
+                                   const std::string& why);
+    void OpenRateDialog();
+
+    void LogLevelStart(const std::string& name, int n);
+    void RecordLocationProgress(int n);
+    void ScrollMapToLastLocation();
+    void LoadSceneRules(const std::string& name);
+    void RunSceneOpening(const std::string& name, int n);
+
+    // The studio's other games on the device, one a frame, at the application's start.
+    void StartInstalledGamesCheck();
+    engine::Routine CheckInstalledGames(std::vector<std::string> packageIds);
+    void CheckInstalledGame(const std::string& packageId);
 
     // Route helpers.
     void ApplyMapLists(const Route& step);
@@ -251,6 +307,7 @@ private:
 
     engine::SceneManager* sceneManager_ = nullptr;
     int sceneLoadedListener_ = 0;
+    int focusListener_ = 0;
 };
 
 } // namespace game

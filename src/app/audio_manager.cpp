@@ -225,6 +225,4 @@ std::string AudioManager::SoundResourcePath(const std::string& fileName) {
     return stem.empty() ? std::string() : "Sounds/" + stem;
 }
 
-CURIO_COMPONENT(AudioManager)
-
 } // namespace game

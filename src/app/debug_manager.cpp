@@ -106,7 +106,7 @@ void DebugManager::LabelRouteButtons() {
 
 engine::Routine DebugManager::Begin() {
     auto* app = AppController::Instance.Get();
-    if (AppController::isDebugBuild) {
+    if (AppController::isDebugBuild()) {
         Show(text1, true);
         SetLabel(text1.Get(), testAdUnitsNotice);
         showPanel = true;
@@ -158,7 +158,5 @@ void DebugManager::HideOrShowRoutePanel() {
     SetLabel(showButton.Get(), isRoutePanelHidden ? "Hide Route" : "Show Route");
     isRoutePanelHidden = !isRoutePanelHidden;
 }
-
-CURIO_COMPONENT(DebugManager)
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "app/debuger.h"
 
 #include "engine/base/console.h"
+#include "engine/base/run_state.h"
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -24,6 +25,22 @@ std::tm LocalNow(int& millis) {
     return local;
 }
 
+// The run's switches and log file.
+struct DebugerState {
+    bool enableLog = true;
+    bool enableTime = true;
+    bool enableSave = false;
+    bool enableStack = true;
+    std::string logFileDir;
+    std::string logFileName;
+    std::string prefix = "-> ";
+    std::unique_ptr<std::ofstream> logFileWriter;
+};
+
+DebugerState& State() {
+    return engine::Run<DebugerState>();
+}
+
 std::string DataFolder() {
     auto* engine = engine::Engine::Current();
     if (!engine || engine->config().dataDir.empty()) return ".";
@@ -32,8 +49,33 @@ std::string DataFolder() {
 
 } // namespace
 
+bool& Debuger::EnableLog() {
+    return State().enableLog;
+}
+bool& Debuger::EnableTime() {
+    return State().enableTime;
+}
+bool& Debuger::EnableSave() {
+    return State().enableSave;
+}
+bool& Debuger::EnableStack() {
+    return State().enableStack;
+}
+std::string& Debuger::LogFileDir() {
+    return State().logFileDir;
+}
+std::string& Debuger::LogFileName() {
+    return State().logFileName;
+}
+std::string& Debuger::Prefix() {
+    return State().prefix;
+}
+std::unique_ptr<std::ofstream>& Debuger::LogFileWriter() {
+    return State().logFileWriter;
+}
+
 std::string Debuger::GetLogTime() {
-    if (!EnableTime) return "";
+    if (!EnableTime()) return "";
     int millis = 0;
     std::tm local = LocalNow(millis);
     std::ostringstream out;
@@ -62,22 +104,22 @@ std::string Debuger::Format(std::string_view format, const std::vector<std::stri
 }
 
 void Debuger::Log(std::string_view message) {
-    if (!EnableLog) return;
+    if (!EnableLog()) return;
     std::string time = GetLogTime();
-    engine::Console::Info(Prefix + time + std::string(message));
+    engine::Console::Info(Prefix() + time + std::string(message));
     LogToFile("[I]" + time + std::string(message), false);
 }
 
 void Debuger::LogWarning(std::string_view message) {
     std::string time = GetLogTime();
-    engine::Console::Warning(Prefix + time + std::string(message));
+    engine::Console::Warning(Prefix() + time + std::string(message));
     LogToFile("[W]" + time + std::string(message), false);
 }
 
 void Debuger::LogError(std::string_view message) {
     std::string time = GetLogTime();
-    engine::Console::Error(Prefix + time + std::string(message));
-    LogToFile("[E]" + time + std::string(message), EnableStack);
+    engine::Console::Error(Prefix() + time + std::string(message));
+    LogToFile("[E]" + time + std::string(message), EnableStack());
 }
 
 std::string Debuger::ContextText(const engine::Object* context) {
@@ -113,35 +155,36 @@ bool Debuger::OpenLogFile() {
     std::tm local = LocalNow(millis);
     std::ostringstream name;
     name << std::put_time(&local, "%Y_%m_%dT%H_%M_%S") << ".log";
-    LogFileName = name.str();
-    if (LogFileDir.empty()) LogFileDir = DataFolder() + "/DebugerLog/";
+    LogFileName() = name.str();
+    if (LogFileDir().empty()) LogFileDir() = DataFolder() + "/DebugerLog/";
     std::error_code ec;
-    fs::create_directories(LogFileDir, ec);
+    fs::create_directories(LogFileDir(), ec);
     if (ec) {
         engine::Console::Error("LogToCache() " + ec.message() + "\n  at Debuger.LogToFile creating " +
-                               LogFileDir);
+                               LogFileDir());
         return false;
     }
-    auto file = std::make_unique<std::ofstream>(fs::path(LogFileDir) / LogFileName, std::ios::app);
+    auto file = std::make_unique<std::ofstream>(fs::path(LogFileDir()) / LogFileName(), std::ios::app);
     if (!*file) {
-        engine::Console::Error("LogToCache() cannot open " + (fs::path(LogFileDir) / LogFileName).string() +
+        engine::Console::Error("LogToCache() cannot open " +
+                               (fs::path(LogFileDir()) / LogFileName()).string() +
                                " for appending\n  at Debuger.LogToFile");
         return false;
     }
-    LogFileWriter = std::move(file);
+    LogFileWriter() = std::move(file);
     return true;
 }
 
 void Debuger::LogToFile(std::string_view message, bool /*withStack*/) {
-    if (!EnableSave) return;
-    if (!LogFileWriter && !OpenLogFile()) return;
+    if (!EnableSave()) return;
+    if (!LogFileWriter() && !OpenLogFile()) return;
     // A line that cannot be written is dropped; the game goes on.
-    *LogFileWriter << message << '\n' << std::flush;
+    *LogFileWriter() << message << '\n' << std::flush;
 }
 
 void Debuger::CloseLogFile() {
-    LogFileWriter.reset();
-    LogFileName.clear();
+    LogFileWriter().reset();
+    LogFileName().clear();
 }
 
 } // namespace game

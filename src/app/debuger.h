@@ -16,20 +16,27 @@ class Object;
 
 namespace game {
 
+// The switches and the log file belong to the run: each run starts with the defaults below
+// (Debuger::EnableLog() = false silences this run's information lines).
 class Debuger {
 public:
-    static inline bool EnableLog = true;
-    static inline bool EnableTime = true;
-    static inline bool EnableSave = false;
-    // Kept for error lines; no output depends on it.
-    static inline bool EnableStack = true;
+    // Information lines reach the console; on by default.
+    static bool& EnableLog();
+    // Lines start with the local time; on by default.
+    static bool& EnableTime();
+    // Lines are appended to the log file; off by default.
+    static bool& EnableSave();
+    // Kept for error lines; no output depends on it. On by default.
+    static bool& EnableStack();
     // Folder of the log file; empty means the data folder + "/DebugerLog/", decided at the
     // first write (the data folder is known only once the engine runs).
-    static inline std::string LogFileDir;
+    static std::string& LogFileDir();
     // Chosen at the first write: the local start time, "2026_12_17T18_05_09.log".
-    static inline std::string LogFileName;
-    static inline std::string Prefix = "-> ";
-    static inline std::unique_ptr<std::ofstream> LogFileWriter;
+    static std::string& LogFileName();
+    // Put before every console line; "-> " by default.
+    static std::string& Prefix();
+    // The open log file; null until the first saved line (and after CloseLogFile).
+    static std::unique_ptr<std::ofstream>& LogFileWriter();
 
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);

@@ -1,7 +1,7 @@
 #pragma once
-// GlobalObject<T>: a lazily created singleton. The first Instance() makes a T, runs its Init
-// and hands it to GlobalObjectManager so it lives for the whole run. Release forgets it; the
-// next Instance() makes a new one.
+// GlobalObject<T>: a lazily created singleton of the run. The first Instance() makes a T, runs
+// its Init and hands it to GlobalObjectManager, which keeps it for the rest of the run.
+// Release forgets it; the next Instance() makes a new one. A new run starts with none.
 //
 //   class EventManager : public GlobalObject<EventManager> { ... };
 //   GlobalObject<EventManager>::Instance().DispatchClientEvent(...);
@@ -9,30 +9,26 @@
 #include "app/i_global_object.h"
 
 #include <memory>
+#include <typeinfo>
 
 namespace game {
 
 template <class T> class GlobalObject : public IGlobalObject {
 public:
     static T& Instance() {
-        if (!instance_) {
-            auto created = std::make_unique<T>();
-            T* raw = created.get();
-            instance_ = raw;
-            raw->Init();
-            GlobalObjectManager::Retain(std::move(created));
-        }
-        return *instance_;
+        if (auto* found = GlobalObjectManager::InstanceOf(typeid(T))) return static_cast<T&>(*found);
+        auto created = std::make_unique<T>();
+        T* raw = created.get();
+        GlobalObjectManager::Adopt(typeid(T), std::move(created));
+        raw->Init();
+        return *raw;
     }
-    // Whether Instance() has made the object (and it was not released since).
-    static bool HasInstance() { return instance_ != nullptr; }
+    // Whether Instance() has made the object in this run (and it was not released since).
+    static bool HasInstance() { return GlobalObjectManager::InstanceOf(typeid(T)) != nullptr; }
 
     virtual void Init() {}
     void Active() override {}
-    void Release() override { instance_ = nullptr; }
-
-private:
-    static inline T* instance_ = nullptr;
+    void Release() override { GlobalObjectManager::Forget(typeid(T), this); }
 };
 
 } // namespace game

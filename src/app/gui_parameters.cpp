@@ -2,6 +2,7 @@
 
 #include "app/debuger.h"
 #include "app/game_settings.h"
+#include "engine/base/run_state.h"
 #include "engine/core/fields.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
@@ -15,6 +16,10 @@ namespace {
 
 // A desktop monitor that does not report its density is taken as the classic 96 dpi.
 constexpr float fallbackDpi = 96;
+
+struct RunZoom {
+    float maxZoom = 2;
+};
 
 std::string Number(float value) {
     char buffer[32];
@@ -42,6 +47,10 @@ TextParameters TextParameters::LargeScreen() {
     p.WordsTextSize = 15;
     p.TaskPanelTextSize = 15;
     return p;
+}
+
+float& GUIParameters::maxZoom() {
+    return engine::Run<RunZoom>().maxZoom;
 }
 
 void GUIParameters::Describe(engine::Fields<GUIParameters>& f) {
@@ -85,17 +94,17 @@ void GUIParameters::ApplyClass(DeviceClass deviceClass) {
     switch (deviceClass) {
     case DeviceClass::LargeScreen:
         isTablet = true;
-        maxZoom = 2;
+        maxZoom() = 2;
         TextParams = TextParameters::LargeScreen();
         break;
     case DeviceClass::Tablet:
         isTablet = true;
-        maxZoom = 2;
+        maxZoom() = 2;
         TextParams = TextParameters::Tablet();
         break;
     case DeviceClass::Phone:
         isTablet = false;
-        maxZoom = 3;
+        maxZoom() = 3;
         TextParams = TextParameters::Phone();
         break;
     }
@@ -144,7 +153,5 @@ bool GUIParameters::Recheck() {
 void GUIParameters::OnScreenSizeChanged(float thisScreenHeight, float thisScreenWidth, float thisScreenDPI) {
     ScreenSizeChanged.Invoke(this, ScreenSizeEventArgs{thisScreenWidth, thisScreenHeight, thisScreenDPI});
 }
-
-CURIO_COMPONENT(GUIParameters)
 
 } // namespace game

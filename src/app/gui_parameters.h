@@ -58,8 +58,8 @@ public:
     float PHONE_DESIGNED_HEIGHT = 320;
     // Fraction of the screen height left to the play area (the panel resizer sets it).
     float minZoom = 0.85f;
-    // Upper bound of a location's zoom.
-    static inline float maxZoom = 2;
+    // Upper bound of a location's zoom in this run (2 until the screen is classified).
+    static float& maxZoom();
 
     float dpi = 0;
     float screenWidth = 0;

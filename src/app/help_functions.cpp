@@ -2,9 +2,12 @@
 
 #include "app/app_controller.h"
 #include "app/kivo_utils.h"
+#include "app/scene_game_logic.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/io/resources.h"
 #include "engine/text/localization.h"
 
 #include <algorithm>
@@ -35,6 +38,18 @@ bool HelpFunctions::IsPlayLevel() {
 
 bool HelpFunctions::IsLoadingScreen() {
     return ActiveLevelNumber() == SceneCount() - 1;
+}
+
+bool HelpFunctions::CheckForExist(const std::string& path) {
+    return engine::Resources::Exists(path);
+}
+
+void HelpFunctions::PauseGame(bool value) {
+    if (auto* logic = engine::FindService<SceneGameLogic>()) logic->PauseGame(value);
+}
+
+void HelpFunctions::SetPrescriptEnd() {
+    if (auto* logic = engine::FindService<SceneGameLogic>()) logic->SetPrescriptEnd();
 }
 
 std::string HelpFunctions::GetVarFromGamemap(const std::string& value) {

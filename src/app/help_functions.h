@@ -17,6 +17,19 @@ public:
     // A location: 2 <= level number < scene count - 1.
     static bool IsPlayLevel();
     static bool IsLoadingScreen();
+    // A resource of any kind exists at the resource path ("Levels/Workshop").
+    static bool CheckForExist(const std::string& path);
+
+    // --- the scene's game logic (nothing happens in a scene without one) ---
+    // Stops (true) or restarts the score timer of the find game (and the pairs and
+    // differences games built on it); the puzzle keeps its own.
+    static void PauseGame(bool value);
+    // The opening script is over: the game logic's clocks may start.
+    static void SetPrescriptEnd();
+
+    // The back action: closes the topmost dialog or panel, one per call, in the order the
+    // main menu and the other scenes each keep.
+    static void CloseDialogsIfNeeded();
 
     // --- taps on a location (the play logics answer through PlayLogicService) ---
     // Whether a screen point is on the play area: inside the main camera's viewport (the

@@ -13,14 +13,12 @@ using engine::PlayerPrefs;
 
 void KivoPlayer::Describe(engine::Fields<KivoPlayer>&) {}
 
-CURIO_COMPONENT(KivoPlayer)
-
 KivoPlayer* KivoPlayer::Current() {
     auto* app = AppController::Instance.Get();
     return app ? app->kivoPlayer.Get() : nullptr;
 }
 
-bool KivoPlayer::GetFeature(const std::string& feature) {
+bool KivoPlayer::GetFeature(const std::string& feature) const {
     return PlayerPrefs::GetInt(feature, 0) != 0;
 }
 

@@ -17,6 +17,7 @@ public:
     static inline const std::string FeatureId_UnlockNoAds = "UnlockNoAds";
     static inline const std::string FeatureId_UnlimitedEnergy = "UnlimitedEnergy";
     static inline const std::string FeatureId_OpenAll = "OpenAll";
+    // Fast hints: a shorter hint recharge and no instant-hint bonus offers.
     static inline const std::string FeatureId_FastHint = "FastHint";
     static inline const std::string FeatureId_Skip = "Skip";
     static inline const std::string FeatureId_PreviewHint = "PreviewHint";
@@ -29,10 +30,10 @@ public:
 
     static void Describe(engine::Fields<KivoPlayer>& f);
 
-    // The stored flag of the feature is not 0.
-    static bool GetFeature(const std::string& feature);
+    // Whether the player owns the feature (its stored flag is not 0).
+    bool GetFeature(const std::string& feature) const;
     // Writes 1 or 0 (and saves) only when the stored flag differs.
-    static void SetFeature(const std::string& feature, bool value);
+    void SetFeature(const std::string& feature, bool value);
 
     // Preview hints left. A fresh game is granted 3 at the first read.
     int FeaturePreviewHint();

@@ -6,6 +6,4 @@ namespace game {
 
 void KivoPurchasing::Describe(engine::Fields<KivoPurchasing>&) {}
 
-CURIO_COMPONENT(KivoPurchasing)
-
 } // namespace game

@@ -9,12 +9,12 @@
 namespace game {
 
 void KivoUtils::KivoDebugError(std::string_view message) {
-    if (!AppController::isDebugBuild) return;
+    if (!AppController::isDebugBuild()) return;
     engine::Console::Error(std::string(message));
 }
 
 void KivoUtils::KivoDebugWarning(std::string_view message) {
-    if (!AppController::isDebugBuild) return;
+    if (!AppController::isDebugBuild()) return;
     engine::Console::Warning(std::string(message));
 }
 

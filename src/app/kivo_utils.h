@@ -7,7 +7,7 @@ namespace game {
 
 class KivoUtils {
 public:
-    // An error line on the console when AppController::isDebugBuild is set; otherwise nothing.
+    // An error line on the console when AppController::isDebugBuild() is set; otherwise nothing.
     static void KivoDebugError(std::string_view message);
     // The same as a warning.
     static void KivoDebugWarning(std::string_view message);

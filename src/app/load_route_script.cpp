@@ -18,6 +18,4 @@ void LoadRouteScript::OpenRouteLocation() {
     app->MoveToLevel(0, false, app->GetLocationOnRoute(), false);
 }
 
-CURIO_COMPONENT(LoadRouteScript)
-
 } // namespace game

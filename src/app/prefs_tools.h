@@ -1,6 +1,6 @@
 #pragma once
 // The player's hints, the lock of a location on the map, and the values that carry a choice
-// from one scene to the next (kept in memory only; gone when the game ends).
+// from one scene to the next (kept in memory only, by the run; a new run starts with none).
 #include <cstdint>
 #include <string>
 
@@ -8,14 +8,14 @@ namespace game {
 
 class PrefsTools {
 public:
-    // The location picked on the map.
-    static inline std::int32_t SceneLevelIndex = 0;
-    static inline std::string CurrentLevelName;
+    // The location picked on the map (0 and empty at the start of a run).
+    static std::int32_t& SceneLevelIndex();
+    static std::string& CurrentLevelName();
     // A closed location is being tried after a rewarded video; its end returns to the map.
-    static inline bool IsTryPlayGame = false;
+    static bool& IsTryPlayGame();
     // The running location's time limit, kept for a restart of its timer.
-    static inline std::int32_t Timer_min = 0;
-    static inline float Timer_sec = 0;
+    static std::int32_t& Timer_min();
+    static float& Timer_sec();
 
     // Hints the player holds; 3 in a fresh game.
     static int GetHint();

@@ -97,6 +97,4 @@ std::optional<std::string> TAGsManager::GetDefaultValue(const std::string& key) 
     return std::nullopt;
 }
 
-CURIO_COMPONENT(TAGsManager)
-
 } // namespace game

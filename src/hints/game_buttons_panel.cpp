@@ -54,11 +54,10 @@ void GameButtonsPanel::Describe(engine::Fields<GameButtonsPanel>& f) {
         .method("CloseMenuIfNeeded", &GameButtonsPanel::CloseMenuIfNeeded);
 }
 
-CURIO_COMPONENT(GameButtonsPanel)
-
 void GameButtonsPanel::Awake() {
     Instance = this;
     engine::ProvideService<SceneControlsService>(this, gameObject());
+    engine::ProvideService<SceneActivityIndicator>(this, gameObject());
 }
 
 void GameButtonsPanel::Start() {
@@ -83,6 +82,7 @@ void GameButtonsPanel::Update() {
 
 void GameButtonsPanel::OnDestroy() {
     engine::WithdrawService<SceneControlsService>(this);
+    engine::WithdrawService<SceneActivityIndicator>(this);
     if (screenSource_ && screenListener_ != 0)
         screenSource_->ScreenSizeChanged.RemoveListener(screenListener_);
     screenListener_ = 0;
@@ -127,6 +127,10 @@ bool GameButtonsPanel::SetItemCountText(const std::string& text) {
 void GameButtonsPanel::RequestHint(const std::string& itemName) {
     textItemClick(itemName);
     if (auto* recharge = engine::RewardIntervalTimer::Current()) recharge->ResetNextRewardTime();
+}
+
+void GameButtonsPanel::ShowActivityIndicator() {
+    if (activityIndicator) activityIndicator->SetActive(true);
 }
 
 } // namespace game

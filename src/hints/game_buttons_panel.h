@@ -3,7 +3,9 @@
 // round one object still to find, for three seconds, and the view scrolled to it), the preview
 // hint (the task words light up, the player taps one, and a large picture of that object is
 // shown), the menu drawer and the confirmation for leaving, the end-screen buttons, and their
-// gamepad and Escape shortcuts. Provides SceneControlsService to the find game while it lives.
+// gamepad and Escape shortcuts. Provides SceneControlsService to the find game, and the
+// activity indicator to the scene flow, while it lives.
+#include "app/activity_indicator.h"
 #include "engine/base/math_types.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -27,7 +29,9 @@ class GUIParameters;
 class HintInfoManager;
 struct ScreenSizeEventArgs;
 
-class GameButtonsPanel : public engine::Behaviour, public SceneControlsService {
+class GameButtonsPanel : public engine::Behaviour,
+                         public SceneControlsService,
+                         public SceneActivityIndicator {
 public:
     // The kind of play of the scene, which decides what a plain hint does. Only the find game
     // exists yet: the puzzle, pairs and differences games set their kinds when they come, and
@@ -142,6 +146,9 @@ public:
     int PreviewHintCount() const override;
     bool SetItemCountText(const std::string& text) override;
     void RequestHint(const std::string& itemName) override;
+
+    // --- SceneActivityIndicator: shown while the next scene loads ---
+    void ShowActivityIndicator() override;
 
     // --- the rules that decide, for tests and the tour ---
     // The preview count as the scope shows it: "+" from 100, "-" at 0 or less, else the number.

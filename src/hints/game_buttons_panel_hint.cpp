@@ -175,9 +175,10 @@ void GameButtonsPanel::WorkOutTimeout() {
     const std::string tag = tags ? tags->getTAGsValue(TAGsManager::feature_HintTimeout).value_or("") : "";
     const HintInfoManager* tour = hintInfoScript.Get();
     const bool tourBubbleUp = tour && tour->gameObject()->activeInHierarchy() && tour->isHintInfoEnabled;
-    timeout =
-        RechargeSeconds(KivoPlayer::GetFeature(KivoPlayer::FeatureId_FastHint), AppController::isDebugBuild,
-                        !app || app->IsDayEndedForHintBonus(), tag, tourBubbleUp);
+    const KivoPlayer* player = KivoPlayer::Current();
+    const bool fastHint = player && player->GetFeature(KivoPlayer::FeatureId_FastHint);
+    timeout = RechargeSeconds(fastHint, AppController::isDebugBuild(), !app || app->IsDayEndedForHintBonus(),
+                              tag, tourBubbleUp);
 }
 
 int GameButtonsPanel::RechargeSeconds(bool fastHint, bool debugBuild, bool bonusDayEnded,

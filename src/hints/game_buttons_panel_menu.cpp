@@ -15,7 +15,6 @@
 #include "engine/events/input_state.h"
 #include "engine/graphics/animator.h"
 #include "play/find_hooks.h"
-#include "play/game_logic_find.h"
 
 namespace game {
 
@@ -23,16 +22,11 @@ using engine::GameObject;
 
 namespace {
 
-// Pauses the clocks of the scene's play (the pairs and differences games are find games too).
-void PauseScene(bool value) {
-    if (auto* logic = GameLogicFind::Instance.Get()) logic->pauseScoreTimer = value;
-}
-
 // Shows a panel over the scene, which stops its clocks and its taps.
 void Cover(GameObject* panel) {
     panel->SetActive(true);
     if (auto* fade = PanelFade::Of(panel)) fade->StartOpen();
-    PauseScene(true);
+    HelpFunctions::PauseGame(true);
     HelpFunctions::IgnoreClicking(true);
 }
 
@@ -71,7 +65,7 @@ void GameButtonsPanel::ClosePanel(GameObject* panel) {
         if (auto* fade = PanelFade::Of(panel)) fade->StartHide();
         StartRoutine(HidePanelLater(panel));
     }
-    PauseScene(false);
+    HelpFunctions::PauseGame(false);
     HelpFunctions::IgnoreClicking(false);
 }
 

@@ -19,8 +19,6 @@ void GameButtonsScrollBar::Describe(engine::Fields<GameButtonsScrollBar>& f) {
         .method("MapInGame", &GameButtonsScrollBar::MapInGame);
 }
 
-CURIO_COMPONENT(GameButtonsScrollBar)
-
 void GameButtonsScrollBar::Awake() {
     Instance = this;
     if (auto* screen = GUIParameters::Instance.Get()) {

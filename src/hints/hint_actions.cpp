@@ -1,6 +1,6 @@
 #include "hints/hint_actions.h"
 
-#include "app/debuger.h"
+#include "app/app_controller.h"
 #include "app/help_functions.h"
 #include "engine/core/game_object.h"
 #include "hints/game_buttons_panel.h"
@@ -9,13 +9,6 @@
 namespace game {
 
 using T = GPAction::ActType;
-
-namespace {
-const bool installed = [] {
-    HintActions::Install(ActionHandlers::Get());
-    return true;
-}();
-} // namespace
 
 void HintActions::Install(ActionHandlers& table) {
     table.Register(T::AT_ScrollToItem, &ScrollToItem);
@@ -35,11 +28,12 @@ void HintActions::MessageOnMap(const ActionContext& context) {
     CreateMessageBubble(context.actor, text, message);
 }
 
-engine::GameObject* HintActions::CreateMessageBubble(engine::GameObject*, const std::string&,
+engine::GameObject* HintActions::CreateMessageBubble(engine::GameObject* target, const std::string& text,
                                                      const std::string& name) {
-    // At the actor, arrow at the top centre, scale 0.35, hide time 0, not on the canvas.
-    Debuger::LogWarning("messageonmap: no bubble template (bubble \"" + name + "\")");
-    return nullptr;
+    auto* app = AppController::Instance.Get();
+    if (!app) return nullptr;
+    // At the actor, its arrow at the top centre, a third of the canvas wide, until closed.
+    return app->CreatePopupBubble(target, text, name, 0, BubbleArrowPosition::centerTop, 0.35f, false);
 }
 
 } // namespace game

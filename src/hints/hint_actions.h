@@ -19,8 +19,8 @@ public:
     static void ScrollToItem(const ActionContext& context);
     static void MessageOnMap(const ActionContext& context);
 
-    // The bubble of messageonmap at `target`, named `name`: until the application object makes
-    // popup bubbles (from its bubble template) it is reported and not shown.
+    // The bubble of messageonmap at `target`, named `name`, made by the application object
+    // (which reports a missing bubble template); null when there is none.
     static engine::GameObject* CreateMessageBubble(engine::GameObject* target, const std::string& text,
                                                    const std::string& name);
 };

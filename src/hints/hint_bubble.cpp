@@ -1,5 +1,6 @@
 #include "hints/hint_bubble.h"
 
+#include "app/app_controller.h"
 #include "app/debuger.h"
 #include "app/help_functions.h"
 #include "engine/core/game_object.h"
@@ -34,6 +35,11 @@ GameObject* HintBubble::Create(const std::string& targetName, const std::string&
                             "\"");
         return nullptr;
     }
+    // The game's popup bubble where the application object has its template.
+    auto* app = AppController::Instance.Get();
+    if (app && !app->popupBubbleTemplate.empty())
+        return app->CreatePopupBubble(target, textKey, bubbleName, 0, BubbleArrowPosition::automatic, -1,
+                                      true);
     GameObject* bubble = engine::InstantiateTemplate(templatePath, CanvasOf(target));
     if (!bubble) {
         Debuger::LogWarning("HintBubble : the template \"" + templatePath + "\" could not be made");

@@ -1,8 +1,9 @@
 #pragma once
-// The hint tour's speech bubbles: a text panel above the object it points at (below it when
-// there is no room above), kept on the screen, its arrow under the object. The bubble lives on
-// the object's canvas, over everything there, until it is closed. When the application object
-// makes popup bubbles itself, the tour's bubbles come from there instead.
+// The hint tour's speech bubbles: the game's popup bubble (AppController::CreatePopupBubble)
+// where the application object has the bubble template; otherwise a text panel of the tour's
+// own above the object it points at (below it when there is no room above), kept on the
+// screen, its arrow under the object, on the object's canvas over everything there. Either
+// stays until it is closed.
 #include "engine/core/ref.h"
 
 #include <string>
@@ -15,7 +16,7 @@ namespace game {
 
 class HintBubble {
 public:
-    // The bubble's template: a picture with a Text below it and a child "Arrow".
+    // The tour's own bubble: a picture with a Text below it and a child "Arrow".
     static inline const std::string templatePath = "Templates/Hud/HintBubble";
     // Units between the object and the bubble (room for the arrow), also kept free at the
     // canvas edges.

@@ -49,8 +49,6 @@ void HintInfoManager::Describe(engine::Fields<HintInfoManager>& f) {
         .method("SkipHintButton", &HintInfoManager::SkipHintButton);
 }
 
-CURIO_COMPONENT(HintInfoManager)
-
 bool HintInfoManager::ShouldStart(int buildIndex) {
     return !engine::PlayerPrefs::HasKey(shownKey) && buildIndex == GameSettings::firstTutorialLevel;
 }

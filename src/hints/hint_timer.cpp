@@ -11,8 +11,6 @@ namespace game {
 
 void HintTimer::Describe(engine::Fields<HintTimer>&) {}
 
-CURIO_COMPONENT(HintTimer)
-
 namespace {
 float Remaining() {
     auto* recharge = engine::RewardIntervalTimer::Current();

@@ -28,7 +28,6 @@ using engine::Vector2;
 void BackCatcher::Describe(engine::Fields<BackCatcher>& f) {
     f.method("OnBackgroundTap", &BackCatcher::OnBackgroundTap);
 }
-CURIO_COMPONENT(BackCatcher)
 
 namespace {
 engine::Camera* CameraOf(const char* objectName) {

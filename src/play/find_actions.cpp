@@ -1,15 +1,17 @@
 #include "play/find_actions.h"
 
 #include "app/debuger.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/image.h"
 #include "engine/widgets/button.h"
+#include "play/activation_service.h"
 #include "play/game_logic_find.h"
 #include "play/pick_item.h"
+#include "play/scene_timer_service.h"
 #include "play/text_panel_worker.h"
 #include "rules/action_handlers.h"
 #include "rules/fade_participant.h"
-#include "rules/rule_scene_probes.h"
 
 #include <memory>
 
@@ -35,13 +37,6 @@ TextPanelWorker* ScenePanel() {
     GameLogicFind* logic = GameLogicFind::Instance.Get();
     return logic ? logic->Panel() : nullptr;
 }
-
-const bool installed = [] {
-    FindActions::Install(ActionHandlers::Get());
-    FadeParticipant::Add(std::make_shared<FindFadeParticipant>());
-    RuleSceneProbes::itemsLeftToFind = &FindActions::ItemsLeftToFind;
-    return true;
-}();
 } // namespace
 
 void FindActions::Install(ActionHandlers& table) {
@@ -50,6 +45,7 @@ void FindActions::Install(ActionHandlers& table) {
     table.Register(T::AT_SetHint, &SetHint);
     table.Register(T::AT_ClearHint, &ClearHint);
     table.Register(T::AT_StopSceneTimer, &StopSceneTimer);
+    table.AddFadeParticipant(std::make_unique<FindFadeParticipant>());
 }
 
 void FindActions::BeforeFade(engine::GameObject* target, float opacity) {
@@ -75,14 +71,14 @@ void FindActions::Activate(const ActionContext& context) {
     } else if (image) {
         image->raycastTarget = true;
     }
-    if (activateOthers) activateOthers(context);
+    if (auto* others = engine::FindService<ActivationService>()) others->Activate(context);
 }
 
 void FindActions::Deactivate(const ActionContext& context) {
     if (context.actor->GetComponent<PickItem>()) {
         if (auto* logic = GameLogicFind::Instance.Get()) logic->DeactivateItem(context.actor);
     }
-    if (deactivateOthers) deactivateOthers(context);
+    if (auto* others = engine::FindService<ActivationService>()) others->Deactivate(context);
 }
 
 void FindActions::SetHint(const ActionContext& context) {
@@ -98,13 +94,9 @@ void FindActions::StopSceneTimer(const ActionContext&) {
         logic->pauseScoreTimer = true;
         return;
     }
-    if (!stopOtherSceneTimer || !stopOtherSceneTimer())
+    auto* other = engine::FindService<SceneTimerService>();
+    if (!other || !other->StopSceneTimer())
         Debuger::LogWarning("GamePlay stopscenetimer: the scene has no timer to stop");
-}
-
-int FindActions::ItemsLeftToFind() {
-    GameLogicFind* logic = GameLogicFind::Instance.Get();
-    return logic ? logic->selectedItemsCount : 0;
 }
 
 } // namespace game

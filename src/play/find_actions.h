@@ -2,10 +2,10 @@
 // The rule actions that act on findable items and the find game: hide/show/opacity make an
 // item latent or passive, activate and deactivate put an item into play or take it out,
 // sethint/clearhint use the task panel, stopscenetimer pauses the clocks, and checkcompleted
-// asks how many objects are still to find. Installed into the executor when the game loads.
+// asks how many objects are still to find. Installed into every run's action table; what
+// activate and deactivate do beyond findable items goes to the ActivationService, and the pause
+// of a scene without a find logic to the SceneTimerService.
 #include "rules/action_context.h"
-
-#include <functional>
 
 namespace engine {
 class GameObject;
@@ -17,6 +17,7 @@ class ActionHandlers;
 
 class FindActions {
 public:
+    // Fills a run's table (added as an installer by game::RegisterPlayTypes).
     static void Install(ActionHandlers& table);
 
     static void Activate(const ActionContext& context);
@@ -28,15 +29,6 @@ public:
     // What a fade does to a findable item before it starts: at opacity 0 it becomes latent and
     // stops catching taps; above 0 a latent item becomes passive and any item catches taps again.
     static void BeforeFade(engine::GameObject* target, float opacity);
-    // Objects the find logic still wants found; 0 without a find logic.
-    static int ItemsLeftToFind();
-
-    // What activate and deactivate go on to do for places and script controllers; set by
-    // those parts when they load.
-    static inline std::function<void(const ActionContext&)> activateOthers;
-    static inline std::function<void(const ActionContext&)> deactivateOthers;
-    // The pairs game's and the puzzle's pause, used when the scene has no find logic.
-    static inline std::function<bool()> stopOtherSceneTimer;
 };
 
 } // namespace game

@@ -1,96 +1,101 @@
 #include "play/find_hooks.h"
 
 #include "app/debuger.h"
+#include "engine/core/engine.h"
+#include "play/adverts_service.h"
+#include "play/differences_service.h"
+#include "play/end_screen_service.h"
+#include "play/inventory_service.h"
+#include "play/keypoint_animation_service.h"
+#include "play/scene_controls_service.h"
+#include "play/scene_view_service.h"
+#include "play/sound_service.h"
 
 namespace game {
 
 namespace {
-// Said once per hook and run, so a scene without that part does not flood the log.
-void NotBound(const char* name) {
-    Debuger::Log(std::string("FindHooks : ") + name + " not bound");
+// The provider of S; null, with one line naming the call, when nobody provides it.
+template <class S> S* Bound(const char* name) {
+    S* service = engine::FindService<S>();
+    if (!service) Debuger::Log(std::string("FindHooks : ") + name + " not bound");
+    return service;
+}
+
+// The provider of S; null, silently, when the scene has no such part.
+template <class S> S* Quiet() {
+    return engine::FindService<S>();
 }
 } // namespace
 
 void FindHooks::DialogTrue() {
-    if (dialogTrue) return dialogTrue();
-    NotBound("dialogTrue (the end of level)");
+    if (auto* end = Bound<EndScreenService>("dialogTrue (the end of level)")) end->DialogTrue();
 }
 
 bool FindHooks::IsEndDialogOpen() {
-    return isEndDialogOpen ? isEndDialogOpen() : false;
+    auto* end = Quiet<EndScreenService>();
+    return end && end->IsEndDialogOpen();
 }
 
 void FindHooks::CancelEndscreen() {
-    if (cancelEndscreen) return cancelEndscreen();
-    NotBound("cancelEndscreen (the end screen)");
+    if (auto* end = Bound<EndScreenService>("cancelEndscreen (the end screen)")) end->CancelEndscreen();
 }
 
 bool FindHooks::AddToInventory(const std::string& repoID) {
-    if (addToInventory) return addToInventory(repoID);
-    NotBound("addToInventory (the inventory)");
-    return false;
+    auto* inventory = Bound<InventoryService>("addToInventory (the inventory)");
+    return inventory && inventory->AddToInventory(repoID);
 }
 
 void FindHooks::ShowInventoryTutorial() {
-    if (showInventoryTutorial) showInventoryTutorial();
+    if (auto* inventory = Quiet<InventoryService>()) inventory->ShowInventoryTutorial();
+}
+
+bool FindHooks::IsInventoryActive() {
+    auto* inventory = Quiet<InventoryService>();
+    return inventory && inventory->IsInventoryActive();
 }
 
 void FindHooks::LightItem(bool on) {
-    if (lightItem) lightItem(on);
+    if (auto* controls = Quiet<SceneControlsService>()) controls->LightItem(on);
 }
 
 int FindHooks::PreviewHintCount() {
-    return previewHintCount ? previewHintCount() : 0;
+    auto* controls = Quiet<SceneControlsService>();
+    return controls ? controls->PreviewHintCount() : 0;
 }
 
 bool FindHooks::SetItemCountText(const std::string& text) {
-    return setItemCountText ? setItemCountText(text) : false;
+    auto* controls = Quiet<SceneControlsService>();
+    return controls && controls->SetItemCountText(text);
+}
+
+void FindHooks::RequestHint(const std::string& itemName) {
+    if (auto* controls = Quiet<SceneControlsService>()) controls->RequestHint(itemName);
 }
 
 void FindHooks::PlaySound(const std::string& sound) {
-    if (playSound) return playSound(sound);
-    NotBound("playSound");
+    if (auto* sounds = Bound<SoundService>("playSound")) sounds->PlaySound(sound);
 }
 
 void FindHooks::ShowInterstitial() {
-    if (showInterstitial) return showInterstitial();
-    NotBound("showInterstitial (adverts)");
+    if (auto* adverts = Bound<AdvertsService>("showInterstitial (adverts)")) adverts->ShowInterstitial();
 }
 
 void FindHooks::ShowBanner(const std::string& banner) {
-    if (showBanner) return showBanner(banner);
-    NotBound("showBanner (adverts)");
+    if (auto* adverts = Bound<AdvertsService>("showBanner (adverts)")) adverts->ShowBanner(banner);
 }
 
 bool FindHooks::IsPanorama() {
-    return isPanorama ? isPanorama() : false;
+    auto* view = Quiet<SceneViewService>();
+    return view && view->IsPanorama();
 }
 
 void FindHooks::StopKeypointAnimation(engine::GameObject* item) {
-    if (stopKeypointAnimation) stopKeypointAnimation(item);
+    if (auto* keypoints = Quiet<KeypointAnimationService>()) keypoints->StopKeypointAnimation(item);
 }
 
 engine::GameObject* FindHooks::CircleTemplate() {
-    if (circleTemplate) return circleTemplate();
-    NotBound("circleTemplate (the differences game)");
-    return nullptr;
-}
-
-void FindHooks::Reset() {
-    dialogTrue = {};
-    isEndDialogOpen = {};
-    cancelEndscreen = {};
-    addToInventory = {};
-    showInventoryTutorial = {};
-    lightItem = {};
-    previewHintCount = {};
-    setItemCountText = {};
-    playSound = {};
-    showInterstitial = {};
-    showBanner = {};
-    isPanorama = {};
-    stopKeypointAnimation = {};
-    circleTemplate = {};
+    auto* differences = Bound<DifferencesService>("circleTemplate (the differences game)");
+    return differences ? differences->CircleTemplate() : nullptr;
 }
 
 } // namespace game

@@ -1,9 +1,10 @@
 #pragma once
-// What the find game asks of parts of the game that are built on top of it (the end screen,
-// the inventory, hints, in-scene controls, sounds, adverts, the panorama, keypoint
-// animations). Each of those parts sets its hook when it loads; until then the find game
-// logs a line naming the hook and goes on as a scene without that part would.
-#include <functional>
+// The calls the find game makes of parts of the game built on top of it (the end screen, the
+// inventory, the in-scene controls, sounds, adverts, the panorama, keypoint animations, the
+// differences game). Each goes to the service that part provides while it lives; when nobody
+// provides it the find game goes on as a scene without that part would: each call gives the
+// answer noted beside it (false, 0, null) and does nothing else, and the calls marked "logs"
+// log "FindHooks : <name> not bound".
 #include <string>
 
 namespace engine {
@@ -14,60 +15,31 @@ namespace game {
 
 class FindHooks {
 public:
-    // --- end of level (end screen) ---
-    // DialogTrue of the end-of-level component on "GameController".
-    static inline std::function<void()> dialogTrue;
-    // Whether the end-of-level dialog is open now.
-    static inline std::function<bool()> isEndDialogOpen;
-    // A didFindLastItem rule took over: the end screen must not show itself.
-    static inline std::function<void()> cancelEndscreen;
+    // --- end of level (EndScreenService) ---
+    static void DialogTrue();      // logs when not bound
+    static bool IsEndDialogOpen(); // false
+    static void CancelEndscreen(); // logs when not bound
 
-    // --- inventory ---
-    // AddItemToRepository(repoID, -1, none, none), showing the inventory first when hidden;
-    // false when the scene has no inventory.
-    static inline std::function<bool(const std::string& repoID)> addToInventory;
-    // After the last find: the drag-and-drop tutorial bubble at the first slot, once per install.
-    static inline std::function<void()> showInventoryTutorial;
-
-    // --- hints and in-scene controls ---
-    static inline std::function<void(bool on)> lightItem;
-    // The player's preview-hint count.
-    static inline std::function<int()> previewHintCount;
-    // Sets the in-scene item-count panel's text; false when it has none (or it is hidden).
-    static inline std::function<bool(const std::string& text)> setItemCountText;
-
-    // --- sounds and adverts ---
-    static inline std::function<void(const std::string& sound)> playSound;
-    static inline std::function<void()> showInterstitial;
-    static inline std::function<void(const std::string& banner)> showBanner;
-
-    // --- scene view ---
-    // Whether the location is a panorama.
-    static inline std::function<bool()> isPanorama;
-    // Stops and disables a keypoint animation on the item, if it has one.
-    static inline std::function<void(engine::GameObject* item)> stopKeypointAnimation;
-
-    // The differences game's circle template, copied around a found difference; null when none.
-    static inline std::function<engine::GameObject*()> circleTemplate;
-
-    // The calls the find game makes; each logs "FindHooks : <name> not bound" when unset.
-    static void DialogTrue();
-    static bool IsEndDialogOpen();
-    static void CancelEndscreen();
-    static bool AddToInventory(const std::string& repoID);
+    // --- inventory (InventoryService) ---
+    static bool AddToInventory(const std::string& repoID); // false; logs when not bound
     static void ShowInventoryTutorial();
+    static bool IsInventoryActive(); // false
+
+    // --- in-scene controls (SceneControlsService) ---
     static void LightItem(bool on);
-    static int PreviewHintCount();
-    static bool SetItemCountText(const std::string& text);
+    static int PreviewHintCount();                         // 0
+    static bool SetItemCountText(const std::string& text); // false
+    static void RequestHint(const std::string& itemName);
+
+    // --- sounds (SoundService) and adverts (AdvertsService): each logs when not bound ---
     static void PlaySound(const std::string& sound);
     static void ShowInterstitial();
     static void ShowBanner(const std::string& banner);
-    static bool IsPanorama();
-    static void StopKeypointAnimation(engine::GameObject* item);
-    static engine::GameObject* CircleTemplate();
 
-    // Unbinds every hook (tests).
-    static void Reset();
+    // --- the location's view (SceneViewService), keypoint animations, differences ---
+    static bool IsPanorama(); // false
+    static void StopKeypointAnimation(engine::GameObject* item);
+    static engine::GameObject* CircleTemplate(); // null; logs when not bound
 
     // Sound names the find game plays.
     static inline const std::string foundSound = "Found";

@@ -58,7 +58,6 @@ void GameLogicFind::Describe(engine::Fields<GameLogicFind>& f) {
         .method("InitGameLogic", &GameLogicFind::InitGameLogic)
         .method("SavePlayedItemsToPrefs", &GameLogicFind::SavePlayedItemsToPrefs);
 }
-CURIO_COMPONENT(GameLogicFind)
 
 namespace {
 GameObject* FindDescendant(GameObject* root, const std::string& name) {
@@ -87,6 +86,11 @@ void GameLogicFind::Awake() {
     registered_ = true;
     Instance = this;
     engine::ProvideService<FindLogicService>(this, this);
+    engine::ProvideService<FindProgressService>(this, this);
+    exclusiveGroups_.clear();
+    for (const auto& entry : exclusiveGroup)
+        exclusiveGroups_.push_back(SplitNames(entry, ','));
+    engine::ProvideService<SceneGameLogic>(this, this);
     logicInitialized = false;
     playedItemsNames.clear();
     m_objTimerEndPanel = FindDescendant(GameObject::Find("GUIPanelCanvas"), "TimerEndPanel");
@@ -100,7 +104,14 @@ void GameLogicFind::OnDestroy() {
         EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ResetTimer, this);
     registered_ = false;
     engine::WithdrawService<FindLogicService>(this);
+    engine::WithdrawService<FindProgressService>(this);
+    engine::WithdrawService<SceneGameLogic>(this);
     if (Instance.Get() == this) Instance.Reset();
+}
+
+void GameLogicFind::IgnoreClicking(bool value) {
+    Debuger::Log("Ignore Clicking Find: " + Debuger::Text(value));
+    ignoreClickCounting = value;
 }
 
 void GameLogicFind::Start() {
@@ -151,8 +162,8 @@ void GameLogicFind::InitGameLogic() {
         engine::PlayerPrefs::Save();
         ShowCountdown();
         Debuger::Log("设置倒计时：" + FormatClock(min, sec));
-        PrefsTools::Timer_min = min;
-        PrefsTools::Timer_sec = sec;
+        PrefsTools::Timer_min() = min;
+        PrefsTools::Timer_sec() = sec;
         if (score && score->gameObject()->parent()) score->gameObject()->parent()->SetActive(true);
         if (multi) multi->gameObject()->SetActive(false);
         if (timerBar) timerBar->gameObject()->SetActive(false);
@@ -276,8 +287,8 @@ void GameLogicFind::SavePlayedItemsToPrefs() {
 void GameLogicFind::OnClientEventHandler(ClientEventType type, const ClientEventParams&) {
     if (type != ClientEventType::ResetTimer) return;
     stopTimer = false;
-    min = PrefsTools::Timer_min;
-    sec = PrefsTools::Timer_sec;
+    min = PrefsTools::Timer_min();
+    sec = PrefsTools::Timer_sec();
     if (score) score->color = engine::Color::White();
 }
 
@@ -297,13 +308,12 @@ bool GameLogicFind::IsInGroup(GameObject* item) const {
     return !GetGroup(item).empty();
 }
 
-std::vector<std::string> GameLogicFind::GetGroup(GameObject* item) const {
-    if (!item) return {};
-    for (const auto& entry : exclusiveGroup) {
-        auto names = SplitNames(entry, ',');
+const std::vector<std::string>& GameLogicFind::GetGroup(GameObject* item) const {
+    static const std::vector<std::string> none;
+    if (!item) return none;
+    for (const auto& names : exclusiveGroups_)
         if (std::find(names.begin(), names.end(), item->name()) != names.end()) return names;
-    }
-    return {};
+    return none;
 }
 
 std::string GameLogicFind::TranslateWord(const std::string& name) const {

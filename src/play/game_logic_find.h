@@ -5,11 +5,13 @@
 // after rapid random taps on the background. The pairs and differences games derive from it.
 #include "app/client_event_listener.h"
 #include "app/play_logic_service.h"
+#include "app/scene_game_logic.h"
 #include "engine/base/math_types.h"
 #include "engine/base/random.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "rules/find_progress_service.h"
 
 #include <string>
 #include <utility>
@@ -28,7 +30,11 @@ namespace game {
 class PickItem;
 class TextPanelWorker;
 
-class GameLogicFind : public engine::Behaviour, public IClientEventListener, public FindLogicService {
+class GameLogicFind : public engine::Behaviour,
+                      public IClientEventListener,
+                      public FindLogicService,
+                      public FindProgressService,
+                      public SceneGameLogic {
 public:
     // The live find logic of the location; set when the component is created.
     static inline engine::Ref<GameLogicFind> Instance;
@@ -124,12 +130,20 @@ public:
     AddItems(const std::vector<engine::Ref<engine::GameObject>>& items,
              const std::vector<engine::Ref<engine::GameObject>>* startItems, int maxItems);
 
+    // --- what the application asks of the scene's logic ---
+    void SetCancelStandardLogic(bool value) override { cancelStandardLogic = value; }
+    void PauseGame(bool value) override { pauseScoreTimer = value; }
+    void IgnoreClicking(bool value) override;
+    void SetPrescriptEnd() override { isPrescriptEnds = true; }
+
     // --- queries ---
+    // Objects still to find (the rules' checkcompleted asks it while this logic lives).
+    int ItemsLeftToFind() const override { return selectedItemsCount; }
     // The sprite of the first active object with that item name; null when none.
     const engine::Sprite* GetSpriteFromSelectedItemsByItemName(const std::string& itemName) const;
     bool IsInGroup(engine::GameObject* item) const;
     // The names of the first group entry holding the object's name; empty when none.
-    std::vector<std::string> GetGroup(engine::GameObject* item) const;
+    const std::vector<std::string>& GetGroup(engine::GameObject* item) const;
     // The display text of an item name: its localised text with coloured markers, else the name.
     std::string TranslateWord(const std::string& name) const;
     // How many chosen objects (waiting or active) carry that item name.
@@ -177,6 +191,8 @@ protected:
     engine::Routine HideScoreHolderLater();
 
 private:
+    // exclusiveGroup split into names once, when the logic wakes with its scene.
+    std::vector<std::vector<std::string>> exclusiveGroups_;
     bool registered_ = false;
     int multiplierWindowRun_ = 0; // bumped whenever a window starts, for the delayed hide
 };

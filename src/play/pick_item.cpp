@@ -48,7 +48,6 @@ void PickItem::Describe(engine::Fields<PickItem>& f) {
         .method("DestroyItem", &PickItem::DestroyItem)
         .method("ActivateItemHighlight", &PickItem::ActivateItemHighlight);
 }
-CURIO_COMPONENT(PickItem)
 
 void PickItem::Start() {
     if (!highlightOutline) highlightOutline = GetComponent<engine::Outline>();
@@ -62,7 +61,7 @@ void PickItem::SetTappable(GameObject* item, bool tappable) {
 
 void PickItem::Pick() {
     FindHooks::LightItem(false);
-    bool cancel = FindRuleEvents::Raise(Rule::EventType::ET_tapped, gameObject()->name());
+    bool cancel = FindRuleEvents::Raise(Rule::EventType::ET_tapped, gameObject());
     if (cancel || type != GameSettings::ItemType::active || isPick) return;
     if (lassoGO) lassoGO->SetActive(false);
     if (isEntrance) {
@@ -191,7 +190,7 @@ engine::Routine PickItem::AnimItem(bool playmoveto) {
                                     std::to_string(logic->itemsToFind));
     }
     FindHooks::StopKeypointAnimation(gameObject());
-    if (FindRuleEvents::Raise(Rule::EventType::ET_foundWillOut, gameObject()->name())) {
+    if (FindRuleEvents::Raise(Rule::EventType::ET_foundWillOut, gameObject())) {
         StopAllRoutines();
         co_return;
     }
@@ -232,7 +231,7 @@ engine::Routine PickItem::Pulse() {
 }
 
 void PickItem::VerificationItem() {
-    if (FindRuleEvents::Raise(Rule::EventType::ET_foundDidOut, gameObject()->name())) return;
+    if (FindRuleEvents::Raise(Rule::EventType::ET_foundDidOut, gameObject())) return;
     if (!repoID.empty() && FindHooks::AddToInventory(repoID)) {
         PutIntoInventory();
         return;
@@ -285,7 +284,7 @@ engine::Routine PickItem::DestroyWord() {
     if (panel && panel->WordsCount() > 0) co_return;
     logic->isNullItems = true;
     FindHooks::ShowInventoryTutorial();
-    if (FindRuleEvents::Raise(Rule::EventType::ET_didFindLastItem, "")) {
+    if (FindRuleEvents::Raise(Rule::EventType::ET_didFindLastItem)) {
         FindHooks::CancelEndscreen();
         co_return;
     }

@@ -11,6 +11,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/widgets/button.h"
+#include "play/find_hooks.h"
 
 namespace game {
 
@@ -18,6 +19,11 @@ namespace {
 
 const std::string pairsPatternSmall = "{0} pairs of %@";
 const std::string pairsPatternLarge = "%d pairs of %@";
+
+// The wording a test or a scene forced for its run.
+struct WordingOverride {
+    std::optional<TaskObjectScript::CountWording> wording;
+};
 
 void ReplaceFirst(std::string& text, const std::string& what, const std::string& with) {
     const size_t at = text.find(what);
@@ -87,7 +93,7 @@ void TaskObjectScript::SetHighlighted(bool isHighlighted) {
 
 void TaskObjectScript::TaskTextPressed() {
     Debuger::Log("VORTANE TaskObjectScript : 任务文本点击 - " + ItemName);
-    if (hintRequested) hintRequested(ItemName);
+    FindHooks::RequestHint(ItemName);
     auto* scope = engine::GameObject::Find("Scope");
     if (!scope) return;
     if (auto* timer = scope->FindChild("HintTimer")) timer->SetActive(true);
@@ -130,14 +136,16 @@ std::string TaskObjectScript::FillPairsPattern(const std::string& pattern, int p
     return out;
 }
 
+void TaskObjectScript::SetWordingOverride(std::optional<CountWording> wording) {
+    engine::Run<WordingOverride>().wording = wording;
+}
+
 TaskObjectScript::CountWording TaskObjectScript::CurrentWording() {
-    if (wordingOverride) return *wordingOverride;
+    if (auto forced = engine::Run<WordingOverride>().wording) return *forced;
     if (!engine::Engine::Current()) return CountWording::Find;
     const std::string type =
         AppController::GetLocationType(engine::SceneManager::Get().GetActiveScene().name());
     return type == "pairs" || type == "2" ? CountWording::Pairs : CountWording::Find;
 }
-
-CURIO_COMPONENT(TaskObjectScript)
 
 } // namespace game

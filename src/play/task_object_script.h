@@ -1,11 +1,10 @@
 #pragma once
 // One element of the task panel: a word (with its count, " x 3") or, in picture mode, a contour
 // picture. While the panel is highlighted (a hint is ready) the element glows and a tap on it
-// asks the in-scene controls for a hint on this item.
+// asks the in-scene controls for a hint on this item (SceneControlsService).
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,11 +46,9 @@ public:
     bool isImage = false;
     bool _isHighlighted = false;
 
-    // Where a tap on a highlighted element goes: the in-scene controls hook their hint
-    // request (and the preview-hint recharge reset) in here. Empty: the tap only logs.
-    static inline std::function<void(const std::string& itemName)> hintRequested;
-    // Forces the wording (tests, and scenes whose game type the registry does not know).
-    static inline std::optional<CountWording> wordingOverride;
+    // Forces the wording for the rest of the run (tests, and scenes whose game type the
+    // registry does not know); nullopt goes back to the scene's own.
+    static void SetWordingOverride(std::optional<CountWording> wording);
 
     static void Describe(engine::Fields<TaskObjectScript>& f);
     void Awake() override;
@@ -61,7 +58,7 @@ public:
     void UpdateText();
     // Glow on and the button interactable exactly while highlighted; pictures swap large/small.
     void SetHighlighted(bool isHighlighted);
-    // Bound to the element's button: ask for a hint on this item.
+    // Bound to the element's button: ask the in-scene controls for a hint on this item.
     void TaskTextPressed();
 
     // The text UpdateText shows for this count, BaseText and wording (localising pairs keys).

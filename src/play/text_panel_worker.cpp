@@ -468,6 +468,4 @@ void TextPanelWorker::HighlightWords(bool isHighlighted) {
         if (IsShown(word.Get())) word->SetHighlighted(isHighlighted);
 }
 
-CURIO_COMPONENT(TextPanelWorker)
-
 } // namespace game

@@ -1,5 +1,6 @@
 #include "rules/alpha_target.h"
 
+#include "engine/base/run_state.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/graphic.h"
@@ -64,9 +65,14 @@ AlphaTarget::Backend GraphicBackend() {
             {}};
 }
 
+// Each run starts with the picture, canvas group and graphic backends; what a part adds ends
+// with its run.
+struct RunBackends {
+    std::vector<AlphaTarget::Backend> list{PictureBackend(), CanvasGroupBackend(), GraphicBackend()};
+};
+
 std::vector<AlphaTarget::Backend>& Backends() {
-    static std::vector<AlphaTarget::Backend> list{PictureBackend(), CanvasGroupBackend(), GraphicBackend()};
-    return list;
+    return engine::Run<RunBackends>().list;
 }
 } // namespace
 

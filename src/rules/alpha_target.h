@@ -34,8 +34,8 @@ public:
     // Switches emitters on the object on or off.
     void Enable(bool on) const;
 
-    // Adds a backend right after the picture's, ahead of canvas groups and texts (the first
-    // backend that knows an object answers); one of the same name is replaced.
+    // Adds a backend to the current run right after the picture's, ahead of canvas groups and
+    // texts (the first backend that knows an object answers); one of the same name is replaced.
     static void AddBackend(Backend backend);
     static void RemoveBackend(const std::string& name);
 

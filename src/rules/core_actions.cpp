@@ -52,12 +52,13 @@ float CoreActions::TargetOpacity(const ActionContext& context) {
 void CoreActions::Fade(const ActionContext& context) {
     float duration = context.duration < 0 ? GPAction::defaultShowDuration : context.duration;
     float opacity = TargetOpacity(context);
+    const auto participants = ActionHandlers::Get().FadeParticipants();
     std::vector<engine::GameObject*> targets{context.actor};
-    for (const auto& p : FadeParticipant::All())
+    for (auto* p : participants)
         p->AddTwins(context.actor, targets);
     for (auto* target : targets) {
         std::vector<engine::GameObject*> faded{target};
-        for (const auto& p : FadeParticipant::All()) {
+        for (auto* p : participants) {
             p->BeforeFade(target, opacity);
             p->AddCompanions(target, faded);
         }

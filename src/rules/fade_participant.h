@@ -1,9 +1,9 @@
 #pragma once
 // What other parts of the game add to a rule's fade of a scene object (hide, show, opacity):
 // the twin pictures of a difference fade along, a findable item stops or starts catching
-// taps, the key resting on a place fades with it, an animation is stopped. Each part adds
-// one participant when it loads; the executor asks all of them in order.
-#include <memory>
+// taps, the key resting on a place fades with it, an animation is stopped. Each part adds its
+// participant to the run's action table (ActionHandlers::AddFadeParticipant), from its
+// installer or for as long as its component lives; the executor asks all of them in order.
 #include <vector>
 
 namespace engine {
@@ -24,10 +24,6 @@ public:
     virtual void AddCompanions(engine::GameObject* /*target*/, std::vector<engine::GameObject*>& /*out*/) {}
     // Called as SetAlpha starts on an item (a keypoint animation stops, a script fades itself).
     virtual void OnSetAlpha(engine::GameObject* /*item*/, float /*alpha*/, float /*duration*/) {}
-
-    static void Add(std::shared_ptr<FadeParticipant> participant);
-    static void Remove(const std::shared_ptr<FadeParticipant>& participant);
-    static const std::vector<std::shared_ptr<FadeParticipant>>& All();
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "rules/game_play_manager.h"
 
 #include "app/help_functions.h"
+#include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -14,7 +15,6 @@ namespace game {
 engine::Ref<GamePlayManager> GamePlayManager::Instance;
 
 void GamePlayManager::Describe(engine::Fields<GamePlayManager>&) {}
-CURIO_COMPONENT(GamePlayManager)
 
 void GamePlayManager::Awake() {
     if (Instance && Instance.Get() != this) {
@@ -22,6 +22,7 @@ void GamePlayManager::Awake() {
         return;
     }
     Instance = this;
+    engine::ProvideService<SceneRules>(this, gameObject());
     rules.clear();
     sceneRules.clear();
     ClearSceneData();
@@ -29,6 +30,7 @@ void GamePlayManager::Awake() {
 }
 
 void GamePlayManager::OnDestroy() {
+    engine::WithdrawService<SceneRules>(this);
     if (Instance.Get() == this) Instance.Reset();
 }
 
@@ -129,11 +131,13 @@ std::vector<const Rule*> GamePlayManager::FindRulesAtScene(const std::string& sc
 
 // Raising ------------------------------------------------------------------------------------
 
-bool GamePlayManager::RiseEvent(Rule::EventType act, const engine::Scene& scene, const std::string& actorId) {
-    return RiseEvent(act, scene.name(), actorId);
+bool GamePlayManager::RiseEvent(Rule::EventType act, const engine::Scene& scene, const std::string& actorId,
+                                engine::GameObject* actor) {
+    return RiseEvent(act, scene.name(), actorId, actor);
 }
 
-bool GamePlayManager::RiseEvent(Rule::EventType act, const std::string& scene, const std::string& actorId) {
+bool GamePlayManager::RiseEvent(Rule::EventType act, const std::string& scene, const std::string& actorId,
+                                engine::GameObject* actor) {
     RulesLog::Info("event: " + Rule::EventDescription(act) + ", actor: " + actorId + "  处理场景完成的事件");
     const Rule* rule = FindRuleFor(act, actorId, scene);
     if (!rule) return false;
@@ -142,7 +146,11 @@ bool GamePlayManager::RiseEvent(Rule::EventType act, const std::string& scene, c
     else
         RulesLog::Info("Routing: out of route");
     RulesLog::Info("Rule found: " + rule->Description());
-    return rule->RunEvent(act, actorId, scene);
+    return rule->RunEvent(act, actorId, scene, actor);
+}
+
+bool GamePlayManager::RiseSceneEvent(const std::string& eventKeyword, const std::string& sceneName) {
+    return RiseEvent(Rule::EventFromKeyword(eventKeyword), sceneName, "");
 }
 
 void GamePlayManager::DoAction(GPAct act, const std::string& scene) {

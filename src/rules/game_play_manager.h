@@ -2,6 +2,7 @@
 // The rule dispatcher: holds the global rules and the current scene's rules, keeps the rule
 // flags, picks the one rule that answers an event, runs it and starts its actions as
 // routines on itself.
+#include "app/scene_rules.h"
 #include "engine/base/math_types.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -23,7 +24,7 @@ template <class T> class Fields;
 
 namespace game {
 
-class GamePlayManager : public engine::Behaviour {
+class GamePlayManager : public engine::Behaviour, public SceneRules {
 public:
     static constexpr const char* globalRulesPath = "Images/Map/gameplay";
     // How long a repository action for another scene may wait and still run (at once).
@@ -42,9 +43,13 @@ public:
     void OnDestroy() override;
 
     // Raises `act` for `actorId` (empty for none); true when the raiser must skip its own
-    // standard processing. The rule's actions have been started, not finished.
-    bool RiseEvent(Rule::EventType act, const std::string& scene, const std::string& actorId);
-    bool RiseEvent(Rule::EventType act, const engine::Scene& scene, const std::string& actorId);
+    // standard processing. The rule's actions have been started, not finished. A raiser that
+    // holds the actor's object passes it too: the actions work on it, not on the first active
+    // object of that name (the name still chooses the rule and names the actor in the log).
+    bool RiseEvent(Rule::EventType act, const std::string& scene, const std::string& actorId,
+                   engine::GameObject* actor = nullptr);
+    bool RiseEvent(Rule::EventType act, const engine::Scene& scene, const std::string& actorId,
+                   engine::GameObject* actor = nullptr);
 
     // The one rule that handles the event, or null; valid until the rules are reloaded.
     const Rule* FindRuleFor(Rule::EventType eventType, const std::string& actorId,
@@ -68,7 +73,9 @@ public:
 
     // Replaces the scene rules with "Images/<folder>/gameplay"; true when some were loaded.
     // A rule whose number does not read stops the file there: see lastLoadFailure().
-    bool LoadRulesForScene(const std::string& sceneMapName, const std::string& sceneFolder);
+    bool LoadRulesForScene(const std::string& sceneMapName, const std::string& sceneFolder) override;
+    // RiseEvent of the event that keyword names, with no actor (the scene flow's didSceneLoad).
+    bool RiseSceneEvent(const std::string& eventKeyword, const std::string& sceneName) override;
     // Clears the scene data and appends the file's rules to the global rules.
     void LoadRules(const std::string& filePathGamePlayXML);
     void ClearSceneData();

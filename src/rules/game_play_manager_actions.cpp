@@ -40,10 +40,13 @@ engine::Routine GamePlayManager::ActionOnScene(GPAct act, float delay) {
 
 void GamePlayManager::RunAction(const GPAct& act) {
     const GPAction& action = act.targetAction;
-    std::string actorId = action.actorId && !action.actorId->empty() ? *action.actorId : act.sourceItemId;
+    const bool ownActor = action.actorId && !action.actorId->empty();
+    std::string actorId = ownActor ? *action.actorId : act.sourceItemId;
     engine::GameObject* actor = nullptr;
     if (act.IsItemRequired()) {
-        actor = engine::GameObject::Find(actorId);
+        // The source object the raiser held, while it is still in play; else the one of that name.
+        engine::GameObject* held = ownActor ? nullptr : act.sourceItem.Get();
+        actor = held && held->activeInHierarchy() ? held : engine::GameObject::Find(actorId);
         if (!actor && action.type != GPAction::ActType::AT_Start) {
             RulesLog::Error("ERROR::action, can't find objectId: " + actorId);
             return;
@@ -60,7 +63,7 @@ engine::Routine GamePlayManager::SetAlpha(engine::Ref<engine::GameObject> item, 
     target.Enable(alpha != 0);
     float start = target.Read();
     float step = (alpha - start) / static_cast<float>(steps);
-    for (const auto& p : FadeParticipant::All())
+    for (auto* p : ActionHandlers::Get().FadeParticipants())
         p->OnSetAlpha(item.Get(), alpha, duration);
     for (int i = 1; i <= steps; ++i) {
         if (!item) co_return;

@@ -1,13 +1,14 @@
 #include "rules/gp_act.h"
 
+#include "engine/core/game_object.h"
 #include "rules/rules_log.h"
 
 #include <utility>
 
 namespace game {
 
-GPAct::GPAct(GPAction action, std::string itemId)
-    : targetAction(std::move(action)), sourceItemId(std::move(itemId)) {
+GPAct::GPAct(GPAction action, std::string itemId, engine::GameObject* item)
+    : targetAction(std::move(action)), sourceItemId(std::move(itemId)), sourceItem(item) {
     RulesLog::Info(Description());
 }
 

@@ -116,7 +116,8 @@ const std::optional<std::vector<GPAction>>& Rule::ChooseActions() const {
     return actions;
 }
 
-bool Rule::RunEvent(EventType eventTypeName, const std::string& actorId, const std::string& scene) const {
+bool Rule::RunEvent(EventType eventTypeName, const std::string& actorId, const std::string& scene,
+                    engine::GameObject* actor) const {
     RulesLog::Info(Description());
     const auto& chosen = ChooseActions();
     bool answer = eventTypeName == EventType::ET_isSceneCompleted ? retBool : cancelStd;
@@ -124,7 +125,7 @@ bool Rule::RunEvent(EventType eventTypeName, const std::string& actorId, const s
     // A copy: an action may reload the rules that own this list before the loop ends.
     std::vector<GPAction> toStart = *chosen;
     for (const auto& action : toStart) {
-        GPAct act(action, actorId);
+        GPAct act(action, actorId, actor);
         if (GamePlayManager* manager = GamePlayManager::Instance.Get())
             manager->DoAction(std::move(act), scene);
     }

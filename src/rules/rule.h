@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class Rule {
@@ -60,8 +64,10 @@ public:
     bool CheckStrictEvent(EventType eventName, const std::string& actorId, const std::string& sceneId) const;
     bool CheckSoftEvent(EventType eventName, const std::string& actorId, const std::string& sceneId) const;
     // Starts the chosen actions through the dispatcher; answers retBool for isSceneCompleted,
-    // cancelStd for every other event, whatever the conditions said.
-    bool RunEvent(EventType eventTypeName, const std::string& actorId, const std::string& sceneId) const;
+    // cancelStd for every other event, whatever the conditions said. `actor` is the actor's
+    // object when the raiser holds it (null: actions find it by name).
+    bool RunEvent(EventType eventTypeName, const std::string& actorId, const std::string& sceneId,
+                  engine::GameObject* actor = nullptr) const;
 
     // The keyword of an event value; "<no event name>" outside the list.
     static std::string EventDescription(int value);

@@ -1,21 +1,11 @@
 #include "rules/rule_inventory.h"
 
+#include "engine/core/engine.h"
+
 namespace game {
 
-namespace {
-RuleInventory::Finder& CurrentFinder() {
-    static RuleInventory::Finder finder;
-    return finder;
-}
-} // namespace
-
-void RuleInventory::SetFinder(Finder finder) {
-    CurrentFinder() = std::move(finder);
-}
-
 RuleInventory* RuleInventory::Find() {
-    auto& finder = CurrentFinder();
-    return finder ? finder() : nullptr;
+    return engine::FindService<RuleInventory>();
 }
 
 } // namespace game

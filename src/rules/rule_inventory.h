@@ -1,8 +1,6 @@
 #pragma once
-// What rule conditions ask of the scene's inventory. The inventory registers a finder that
-// answers the live inventory of the active scene; until one is registered, or while the scene
-// has none, conditions on the inventory are false.
-#include <functional>
+// What rule conditions ask of the scene's inventory: the inventory provides it as a service
+// while it lives. Without a provider (the scene has none) conditions on the inventory are false.
 #include <string>
 
 namespace game {
@@ -14,9 +12,6 @@ public:
     virtual std::string GetObjectInSlotName(const std::string& slotName) = 0;
     virtual bool IsObjectInRepo(const std::string& objectName) = 0;
 
-    using Finder = std::function<RuleInventory*()>;
-    // Replaces the finder; an empty one means that no scene has an inventory.
-    static void SetFinder(Finder finder);
     // The active scene's inventory; null when it has none.
     static RuleInventory* Find();
 };

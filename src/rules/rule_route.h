@@ -1,10 +1,17 @@
 #pragma once
-// Where the player stands on the story route, as the rules see it: the application object's
-// route, or answers bound by tests and tools. Without an application object there is no route.
-#include <functional>
+// Where the player stands on the story route, as the rules see it: a provided RouteService
+// (tests and tools that stand in for a route), else the application object's route. Without
+// either there is no route.
 #include <string>
 
 namespace game {
+
+class RouteService {
+public:
+    virtual ~RouteService() = default;
+    virtual std::string CurrentStep() const = 0;
+    virtual bool CheckOnRoute() const = 0;
+};
 
 class RuleRoute {
 public:
@@ -12,9 +19,6 @@ public:
     static std::string CurrentStep();
     // Whether the active scene is the location of the current step.
     static bool CheckOnRoute();
-
-    // Replaces the answers; empty functions restore the application object's.
-    static void Bind(std::function<std::string()> currentStep, std::function<bool()> checkOnRoute);
 };
 
 } // namespace game

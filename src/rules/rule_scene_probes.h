@@ -1,19 +1,14 @@
 #pragma once
-// Questions the executor asks of parts of the game that are built on top of the rules. Each
-// part sets its answer when it loads; an unset probe gives the answer of a scene without it.
-#include <functional>
-#include <optional>
-
+// Questions the executor asks of parts of the game that are built on top of the rules, each
+// through the service that part provides while it lives; without a provider the answer is that
+// of a scene without the part.
 namespace game {
 
 class RuleSceneProbes {
 public:
-    // How many objects the scene's find logics still want found; 0 with no find logic.
-    static std::function<int()> itemsLeftToFind;
-    // The scale of rule moves: the puzzle's zoom, else the level view's zoom on "BackgroundArt".
-    static std::function<std::optional<float>()> levelZoom;
-
-    static int ItemsLeftToFind() { return itemsLeftToFind ? itemsLeftToFind() : 0; }
+    // How many objects the scene's find logic still wants found; 0 with no find logic.
+    static int ItemsLeftToFind();
+    // The scale of rule moves; 1 when nothing zooms the level.
     static float LevelZoom();
 };
 

@@ -1,19 +1,16 @@
 #include "rules/zoom_surface.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "rules/scroll_zoom_surface.h"
+#include "rules/zoom_surface_service.h"
 
 #include <cmath>
 
 namespace game {
 
 namespace {
-ZoomSurface::Finder& CurrentFinder() {
-    static ZoomSurface::Finder finder;
-    return finder;
-}
-
 float Over(float value, float size) {
     return size != 0 ? value / size : 0;
 }
@@ -30,15 +27,10 @@ engine::Vector2 ZoomSurface::ScrollTarget(engine::GameObject* item, engine::Rect
     return target * levelZoom;
 }
 
-void ZoomSurface::SetFinder(Finder finder) {
-    CurrentFinder() = std::move(finder);
-}
-
 std::unique_ptr<ZoomSurface> ZoomSurface::Find(engine::GameObject* levelCanvas) {
     if (!levelCanvas) return nullptr;
-    auto& finder = CurrentFinder();
-    if (finder)
-        if (auto surface = finder(levelCanvas)) return surface;
+    if (auto* service = engine::FindService<ZoomSurfaceService>())
+        if (auto surface = service->SurfaceFor(levelCanvas)) return surface;
     return ScrollZoomSurface::For(levelCanvas);
 }
 

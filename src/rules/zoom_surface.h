@@ -1,10 +1,10 @@
 #pragma once
 // What a rule zoom needs of the level view: the level canvas's scale factor and a scroll
 // position to ease toward. A plain level scrolls the scroll view under "LevelCanvas" by its
-// normalised position; a panorama registers a surface that moves its content instead.
+// normalised position; a panorama provides a surface that moves its content instead
+// (ZoomSurfaceService).
 #include "engine/base/math_types.h"
 
-#include <functional>
 #include <memory>
 
 namespace engine {
@@ -30,11 +30,8 @@ public:
     static engine::Vector2 ScrollTarget(engine::GameObject* item, engine::Rect rect,
                                         engine::Vector2 contentSize, float levelZoom);
 
-    // The panorama's part of the game sets a finder that answers its surface for a level
-    // canvas, or null for a plain level.
-    using Finder = std::function<std::unique_ptr<ZoomSurface>(engine::GameObject* levelCanvas)>;
-    static void SetFinder(Finder finder);
-    // The finder's surface, else the scroll view under the canvas; null when there is neither.
+    // The provided ZoomSurfaceService's surface, else the scroll view under the canvas; null
+    // when there is neither.
     // A surface holds weak references: it reads safely after its objects are gone.
     static std::unique_ptr<ZoomSurface> Find(engine::GameObject* levelCanvas);
 };

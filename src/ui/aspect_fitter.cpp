@@ -52,6 +52,4 @@ void AspectFitter::Fit() {
     rt->sizeDelta = {width, height};
 }
 
-CURIO_COMPONENT(AspectFitter)
-
 } // namespace game

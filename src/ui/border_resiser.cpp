@@ -49,6 +49,4 @@ void BorderResiser::DeactivateBorders() {
             if (border) border->SetActive(false);
 }
 
-CURIO_COMPONENT(BorderResiser)
-
 } // namespace game

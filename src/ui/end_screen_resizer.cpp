@@ -29,6 +29,4 @@ void EndScreenResizer::ResizeDialog() {
     rt->anchoredPosition = {0, 0};
 }
 
-CURIO_COMPONENT(EndScreenResizer)
-
 } // namespace game

@@ -16,6 +16,7 @@
 #include "engine/graphics/text.h"
 #include "engine/layout/grid_layout_group.h"
 #include "engine/platform/screen.h"
+#include "play/find_hooks.h"
 #include "play/game_logic_find.h"
 #include "play/text_panel_worker.h"
 
@@ -260,7 +261,7 @@ void GUIPanelResizer::LayoutExtraHintPanel(float canvasHeight, float p) {
 
 float GUIPanelResizer::LayoutRepository() {
     if (!RepositoryPanel) return 0;
-    if (firstTime && !(isInventoryActive && isInventoryActive())) RepositoryPanel->SetActive(false);
+    if (firstTime && !FindHooks::IsInventoryActive()) RepositoryPanel->SetActive(false);
     if (!RepositoryPanel->activeSelf()) return 0;
     const float bottomHeight = BottomPanel ? BottomPanel->rectTransform()->sizeDelta.y : 0;
     const float cell = bottomHeight * repositorySizeMultiplier;
@@ -308,7 +309,5 @@ void GUIPanelResizer::StartPlay() {
         if (auto* panel = TextPanel->GetComponent<TextPanelWorker>()) panel->InitTextPanelWorker();
     if (GameLogicFind::Instance) GameLogicFind::Instance->InitGameLogic();
 }
-
-CURIO_COMPONENT(GUIPanelResizer)
 
 } // namespace game

@@ -87,9 +87,6 @@ public:
     float sizeMultiplier = 1;
     bool firstTime = true;
 
-    // Whether the scene's inventory is in use; the inventory binds this. Unset: not in use.
-    static inline std::function<bool()> isInventoryActive;
-
     static void Describe(engine::Fields<GUIPanelResizer>& f);
     void Start() override;
     void OnDestroy() override;

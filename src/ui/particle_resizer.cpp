@@ -13,7 +13,7 @@ void ParticleResizer::Describe(engine::Fields<ParticleResizer>&) {}
 
 void ParticleResizer::Start() {
     // A panorama scrolls its own effects along with the picture.
-    if (FindHooks::isPanorama && FindHooks::isPanorama()) {
+    if (FindHooks::IsPanorama()) {
         engine::Destroy(this);
         return;
     }
@@ -50,7 +50,5 @@ engine::Routine ParticleResizer::ApplyLater(float zoom) {
     co_await engine::Wait(0.05f);
     rectTransform()->localScale = {zoom, zoom, zoom};
 }
-
-CURIO_COMPONENT(ParticleResizer)
 
 } // namespace game

@@ -15,23 +15,11 @@
 
 namespace app_test {
 
-inline void ResetGameStatics() {
-    game::AppController::isDebugBuild = false;
-    game::Debuger::EnableLog = true;
-    game::Debuger::EnableTime = true;
-    game::Debuger::EnableSave = false;
-    game::Debuger::EnableStack = true;
-    game::Debuger::CloseLogFile();
-    game::Debuger::LogFileDir.clear();
-    game::PrefsTools::IsTryPlayGame = false;
-}
-
+// Each test is a run of its own: the log switches, the build flag and what scenes carry start
+// at their defaults with the harness's engine.
 class AppFixture : public ::testing::Test {
 public:
     testing_support::EngineHarness h;
-
-    void SetUp() override { ResetGameStatics(); }
-    void TearDown() override { ResetGameStatics(); }
 
     // Scenes: 0 PreMenu (the application object), 1 MainMenu, the locations, LoadScreen.
     void Scenes(const std::vector<std::string>& locations) {
@@ -73,8 +61,8 @@ public:
     }
     // What a development run with --verbose shows from now on.
     void Develop() {
-        game::AppController::isDebugBuild = true;
-        game::Debuger::EnableLog = true;
+        game::AppController::isDebugBuild() = true;
+        game::Debuger::EnableLog() = true;
     }
     void Enter(const std::string& scene) { ASSERT_TRUE(h.LoadScene(scene)) << h.Problems(); }
     bool Logged(const std::string& text) { return h.log().Contains(text); }

@@ -82,7 +82,7 @@ struct AudioTest : AppFixture {
         return *audio;
     }
     // Each application object turns the log off when it wakes (a run without --verbose).
-    void ShowLog() { game::Debuger::EnableLog = true; }
+    void ShowLog() { game::Debuger::EnableLog() = true; }
     AudioSource& Tone() { return *engine::GameObject::Find("Tone")->GetComponent<AudioSource>(); }
     AudioSource& Music(AudioManager& audio) { return *audio.BackgroundSource; }
     std::string MusicName(AudioManager& audio) {

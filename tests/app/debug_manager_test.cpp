@@ -117,7 +117,8 @@ TEST_F(DebugManagerTest, ARouteButtonJumpsToItsStepAndOpensItsLocation) {
     button->GetComponent<game::LoadRouteScript>()->OpenRouteLocation();
     EXPECT_EQ(app.CurrentStep(), "second");
     EXPECT_EQ(app.CurrentStepIndex(), 1);
-    h.Step(3);
+    // The load waits a moment for the activity indicator, then takes a frame.
+    h.StepSeconds(0.25);
     EXPECT_EQ(h.engine().scenes().GetActiveScene().name(), "Y");
     EXPECT_FALSE(app.loadSceneInProgress);
 }

@@ -18,14 +18,14 @@ namespace {
 struct DebugerTest : AppFixture {};
 
 TEST_F(DebugerTest, InformationIsGatedWarningsAndErrorsAreNot) {
-    Debuger::EnableTime = false;
+    Debuger::EnableTime() = false;
     struct {
         bool enableLog;
         int infos;
     } cases[] = {{true, 1}, {false, 0}};
     for (auto& c : cases) {
         h.log().Clear();
-        Debuger::EnableLog = c.enableLog;
+        Debuger::EnableLog() = c.enableLog;
         Debuger::Log("hello");
         Debuger::LogWarning("careful");
         Debuger::LogError("broken");
@@ -41,12 +41,12 @@ TEST_F(DebugerTest, LinesCarryThePrefixAndTheLocalTime) {
     ASSERT_EQ(h.log().Lines().size(), 1u);
     EXPECT_TRUE(std::regex_match(h.log().Lines()[0].text, std::regex(R"(-> \d\d:\d\d:\d\d\.\d\d\d tick)")))
         << h.log().Lines()[0].text;
-    Debuger::EnableTime = false;
+    Debuger::EnableTime() = false;
     EXPECT_EQ(Debuger::GetLogTime(), "");
 }
 
 TEST_F(DebugerTest, TaggedAndFormattedLines) {
-    Debuger::EnableTime = false;
+    Debuger::EnableTime() = false;
     Debuger::LogTag("Map", "opened");
     Debuger::LogWarningFormat("Map", "{0} of {1} ({0})", 3, "ten");
     EXPECT_TRUE(h.log().Contains(LogLevel::Info, "-> Map::opened"));
@@ -57,16 +57,17 @@ TEST_F(DebugerTest, TaggedAndFormattedLines) {
 }
 
 TEST_F(DebugerTest, SavedLinesGoToATimeNamedFileWithMarkers) {
-    Debuger::EnableSave = true;
-    Debuger::EnableTime = false;
-    Debuger::LogFileDir = (h.dataDir() / "logs").string();
+    Debuger::EnableSave() = true;
+    Debuger::EnableTime() = false;
+    Debuger::LogFileDir() = (h.dataDir() / "logs").string();
     Debuger::Log("info line");
     Debuger::LogWarning("warning line");
     Debuger::LogError("error line");
-    Debuger::EnableLog = false;
+    Debuger::EnableLog() = false;
     Debuger::Log("dropped");
-    EXPECT_TRUE(std::regex_match(Debuger::LogFileName, std::regex(R"(\d{4}_\d\d_\d\dT\d\d_\d\d_\d\d\.log)")))
-        << Debuger::LogFileName;
+    EXPECT_TRUE(
+        std::regex_match(Debuger::LogFileName(), std::regex(R"(\d{4}_\d\d_\d\dT\d\d_\d\d_\d\d\.log)")))
+        << Debuger::LogFileName();
     Debuger::CloseLogFile();
     std::ifstream file(h.dataDir() / "logs" /
                        std::filesystem::directory_iterator(h.dataDir() / "logs")->path().filename());
@@ -75,24 +76,24 @@ TEST_F(DebugerTest, SavedLinesGoToATimeNamedFileWithMarkers) {
 }
 
 TEST_F(DebugerTest, ALogFileThatCannotBeMadeIsReportedPerLineAndTheGameGoesOn) {
-    Debuger::EnableSave = true;
+    Debuger::EnableSave() = true;
     testing_support::TempDir dir;
     dir.Write("blocker", "not a folder");
-    Debuger::LogFileDir = (dir.path() / "blocker" / "logs").string();
+    Debuger::LogFileDir() = (dir.path() / "blocker" / "logs").string();
     Debuger::LogWarning("first");
     Debuger::LogWarning("second");
     int reports = 0;
     for (auto& line : h.log().Lines())
         reports += line.level == LogLevel::Error && line.text.rfind("LogToCache() ", 0) == 0;
     EXPECT_EQ(reports, 2);
-    EXPECT_FALSE(Debuger::LogFileWriter);
+    EXPECT_FALSE(Debuger::LogFileWriter());
     EXPECT_TRUE(h.log().Contains(LogLevel::Warning, "second"));
 }
 
 TEST_F(DebugerTest, DevelopmentMessagesOnlyInADevelopmentBuild) {
     for (bool debugBuild : {false, true}) {
         h.log().Clear();
-        game::AppController::isDebugBuild = debugBuild;
+        game::AppController::isDebugBuild() = debugBuild;
         game::KivoUtils::KivoDebugError("content broke");
         game::KivoUtils::KivoDebugWarning("notice");
         EXPECT_EQ(h.log().Contains(LogLevel::Error, "content broke"), debugBuild);
@@ -120,7 +121,7 @@ TEST_F(DebugerTest, AnalyticsEventText) {
 }
 
 TEST_F(DebugerTest, AnalyticsEventsAreRecordedAsJsonLines) {
-    game::AppController::isDebugBuild = true;
+    game::AppController::isDebugBuild() = true;
     game::AnalyticsManager::LogEvent("OpenGallery", {{"LevelName", "MainMenu"}});
     game::AnalyticsManager::LogEvent("Rate");
     EXPECT_TRUE(h.log().Contains(LogLevel::Warning,

@@ -18,19 +18,19 @@ struct DemoContentTest : ::testing::Test {
     testing_support::EngineHarness h{testing_support::DemoContent()};
     AppController* app = nullptr;
     void SetUp() override {
-        AppController::isDebugBuild = true;
+        AppController::isDebugBuild() = true;
         ASSERT_TRUE(h.LoadScene("PreMenu")) << h.Problems();
         app = AppController::Instance.Get();
         ASSERT_NE(app, nullptr);
         // The harness is no development build: look again as one.
-        AppController::isDebugBuild = true;
+        AppController::isDebugBuild() = true;
         app->FillLevelsData();
         app->LoadRoute();
     }
     void TearDown() override {
-        AppController::isDebugBuild = false;
-        game::Debuger::EnableLog = true;
-        game::Debuger::EnableTime = true;
+        AppController::isDebugBuild() = false;
+        game::Debuger::EnableLog() = true;
+        game::Debuger::EnableTime() = true;
     }
 };
 

@@ -16,7 +16,7 @@ struct KivoPlayerTest : app_test::AppFixture {
     KivoPlayer& Player() {
         Scenes({"Kitchen"});
         Boot();
-        game::Debuger::EnableLog = true;
+        game::Debuger::EnableLog() = true;
         auto* player = KivoPlayer::Current();
         if (!player) throw std::runtime_error("no KivoPlayer on the application object");
         return *player;
@@ -71,12 +71,12 @@ TEST_F(KivoPlayerTest, ChangesToTheCount) {
 }
 
 TEST_F(KivoPlayerTest, FeaturesAreWrittenOnlyWhenTheyChange) {
-    Player();
-    EXPECT_FALSE(KivoPlayer::GetFeature(KivoPlayer::FeatureId_FastHint));
-    KivoPlayer::SetFeature(KivoPlayer::FeatureId_FastHint, true);
-    EXPECT_TRUE(KivoPlayer::GetFeature(KivoPlayer::FeatureId_FastHint));
+    KivoPlayer& player = Player();
+    EXPECT_FALSE(player.GetFeature(KivoPlayer::FeatureId_FastHint));
+    player.SetFeature(KivoPlayer::FeatureId_FastHint, true);
+    EXPECT_TRUE(player.GetFeature(KivoPlayer::FeatureId_FastHint));
     EXPECT_EQ(PlayerPrefs::GetInt("FastHint", 0), 1);
-    KivoPlayer::SetFeature(KivoPlayer::FeatureId_FastHint, true);
+    player.SetFeature(KivoPlayer::FeatureId_FastHint, true);
     int lines = 0;
     for (const auto& line : h.log().Lines())
         lines += line.text.find("KivoPlayer : SetFeature FastHint") != std::string::npos;

@@ -303,10 +303,10 @@ TEST_F(RegistryTest, CreationResetsTheRateCountAndSwitchesInformationOff) {
     auto& app = Boot();
     EXPECT_EQ(app.PlayedLevelsRateCount(), 0);
     EXPECT_EQ(app.SessionCount(), 7);
-    EXPECT_FALSE(game::Debuger::EnableLog) << "no --verbose in the harness";
-    EXPECT_FALSE(game::Debuger::EnableTime);
+    EXPECT_FALSE(game::Debuger::EnableLog()) << "no --verbose in the harness";
+    EXPECT_FALSE(game::Debuger::EnableTime());
     EXPECT_FALSE(Logged("Add LevelParameters("));
-    EXPECT_FALSE(AppController::isDebugBuild);
+    EXPECT_FALSE(AppController::isDebugBuild());
 }
 
 } // namespace

@@ -100,7 +100,11 @@ TEST_F(RouteTest, AStepNoLongerOnTheRouteResumesAtTheStoredIndex) {
     PlayerPrefs::SetString("routeStep", "Removed");
     PlayerPrefs::SetInt("routeStepIndex", 1);
     auto& app = Boot();
+    EXPECT_EQ(app.CurrentStep(), "B") << "the pre-menu's level start already resumed the story";
+    // The same stale step read again in a development run, which says what it did.
     Develop();
+    PlayerPrefs::SetString("routeStep", "Removed");
+    app.currentStep.clear();
     EXPECT_EQ(app.CurrentStep(), "B");
     EXPECT_TRUE(Logged("stored route step \"Removed\" is not on Images/Map/route; resuming at step B"));
 }

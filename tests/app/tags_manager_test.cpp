@@ -16,13 +16,13 @@ struct TagsTest : ::testing::Test {
     testing_support::EngineHarness h;
     TAGsManager* tags = nullptr;
     void SetUp() override {
-        game::Debuger::EnableLog = true;
-        game::Debuger::EnableTime = false;
+        game::Debuger::EnableLog() = true;
+        game::Debuger::EnableTime() = false;
         auto* object = engine::GameObject::Create("Tags");
         tags = object->AddComponent<TAGsManager>();
         h.Step();
     }
-    void TearDown() override { game::Debuger::EnableTime = true; }
+    void TearDown() override { game::Debuger::EnableTime() = true; }
 };
 
 TEST_F(TagsTest, DefaultsAnswerAsText) {

@@ -29,6 +29,19 @@ private:
 // The demo content shipped in the repository.
 std::filesystem::path DemoContent();
 
+// Provides `service` as S to the running engine while this object lives: a test's stand-in for
+// the part of the game that would provide it.
+template <class S> class ScopedService {
+public:
+    explicit ScopedService(S* service) : service_(service) { engine::ProvideService<S>(service); }
+    ~ScopedService() { engine::WithdrawService<S>(service_); }
+    ScopedService(const ScopedService&) = delete;
+    ScopedService& operator=(const ScopedService&) = delete;
+
+private:
+    S* service_;
+};
+
 class EngineHarness {
 public:
     // An engine on `contentDir` (a fresh empty content folder when empty), frame time 1/60 s.

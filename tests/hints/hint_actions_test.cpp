@@ -41,12 +41,25 @@ TEST_F(HintActionsTest, MessageOnMapShowsOneBubblePerMessage) {
     OnTapOfA(R"(<action type="messageonmap" actor="b" message="note_on_b"/>
                 <action type="messageonmap" actor="b" message=""/>)");
     PlayWith({});
+    App().popupBubbleTemplate = "Templates/Hud/HintBubble";
     TapA();
-    EXPECT_EQ(LogCount("messageonmap: no bubble template (bubble \"note_on_b\")"), 1);
-    // A scene object already named after the message is that message's bubble: no second one.
-    engine::GameObject::Create("note_on_b");
+    engine::GameObject* bubble = Find("note_on_b");
+    ASSERT_NE(bubble, nullptr) << "the message's bubble, named after it";
+    EXPECT_EQ(bubble->parent(), Item("b")->parent()) << "beside its actor";
     TapA();
-    EXPECT_EQ(LogCount("messageonmap: no bubble template"), 1);
+    int bubbles = 0;
+    for (const auto& child : Art()->children())
+        bubbles += child->name() == "note_on_b";
+    EXPECT_EQ(bubbles, 1) << "the second finds the first by its name";
+    EXPECT_EQ(Art()->children().back()->name(), "note_on_b") << "no bubble for an empty message";
+}
+
+TEST_F(HintActionsTest, MessageOnMapWithoutABubbleTemplateSaysSo) {
+    OnTapOfA(R"(<action type="messageonmap" actor="b" message="note_on_b"/>)");
+    PlayWith({});
+    TapA();
+    EXPECT_EQ(LogCount("the application object has no popupBubbleTemplate; no bubble note_on_b"), 1);
+    EXPECT_EQ(Find("note_on_b"), nullptr);
 }
 
 } // namespace

@@ -154,6 +154,16 @@ TEST_F(HintTourTest, TheTourWaitsForTheZoomTutorialAndTheMenu) {
     EXPECT_TRUE(Shown("PhotoHintInfoTab"));
 }
 
+TEST_F(HintTourTest, WithABubbleTemplateTheApplicationObjectMakesTheBubbles) {
+    PlayWith({.tour = true});
+    App().popupBubbleTemplate = "Templates/Hud/HintBubble";
+    h.StepSeconds(2.1);
+    engine::GameObject* bubble = Find("PhotoHintInfoTab");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->parent(), Find("GUIControls/GuiPanel/Scope")->parent()) << "made beside the scope";
+    EXPECT_EQ(LogCount("has no bubble component; PhotoHintInfoTab"), 1) << "by the application object";
+}
+
 TEST_F(HintTourTest, ASecondVisitHasNoTour) {
     engine::PlayerPrefs::SetInt("HintInfoPanelShown", 1);
     PlayWith({.tour = true});

@@ -12,6 +12,7 @@
 #include "hints/game_buttons_scroll_bar.h"
 #include "hints/hint_info_manager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -85,7 +86,9 @@ public:
         loc.logic = "firstElements=\"" + play_test::Refs(names) + "\"";
         loc.level = "itemScore=\"100\" items_to_find=\"" + std::to_string(items.size()) + "\"";
         loc.roots = ControlsXml(c);
-        return Play(loc);
+        game::GameLogicFind& logic = Play(loc);
+        eventsBefore_ = AllEvents().size();
+        return logic;
     }
 
     static game::GameButtonsPanel& Panel() { return *game::GameButtonsPanel::Instance.Get(); }
@@ -107,13 +110,13 @@ public:
             if (line.text.find(text) != std::string::npos) ++n;
         return n;
     }
-    // The analytics events recorded so far, in order ({"event": ..., "parameters": {...}}).
+    // The analytics events recorded since the play began (the scene loads before it record
+    // theirs), in order: {"event": ..., "parameters": {...}}.
     std::vector<nlohmann::json> Events() const {
-        std::vector<nlohmann::json> out;
-        std::ifstream file(h.dataDir() / "analytics.jsonl");
-        for (std::string line; std::getline(file, line);)
-            out.push_back(nlohmann::json::parse(line));
-        return out;
+        std::vector<nlohmann::json> all = AllEvents();
+        all.erase(all.begin(),
+                  all.begin() + static_cast<std::ptrdiff_t>(std::min(eventsBefore_, all.size())));
+        return all;
     }
     std::vector<std::string> EventNames() const {
         std::vector<std::string> out;
@@ -134,6 +137,15 @@ public:
     }
 
 private:
+    std::vector<nlohmann::json> AllEvents() const {
+        std::vector<nlohmann::json> out;
+        std::ifstream file(h.dataDir() / "analytics.jsonl");
+        for (std::string line; std::getline(file, line);)
+            out.push_back(nlohmann::json::parse(line));
+        return out;
+    }
+    size_t eventsBefore_ = 0;
+
     static std::string ControlsXml(const Controls& c) {
         std::string fields;
         std::string panels;

@@ -94,3 +94,25 @@ TEST_F(PlayFixture, CheckCompletedCountsWhatIsLeft) {
 }
 
 } // namespace play_test
+
+namespace play_test {
+
+TEST_F(PlayFixture, ATapRuleActsOnTheTappedObjectNotTheFirstOfItsName) {
+    // Two objects named "a": the rule matches the name, its action works on the one tapped.
+    Rules(OnTap("a", R"(<action type="hide" duration="0"/>)"));
+    Location loc;
+    loc.items = {"a", "a", "b"};
+    loc.level = R"(itemScore="100" items_to_find="3")";
+    Play(loc);
+    const auto& art = Art()->children();
+    ASSERT_EQ(art[0]->name(), "a");
+    ASSERT_EQ(art[1]->name(), "a");
+    auto* first = art[0]->GetComponent<game::PickItem>();
+    auto* second = art[1]->GetComponent<game::PickItem>();
+    second->Pick();
+    h.Step(3);
+    EXPECT_EQ(second->type, game::GameSettings::ItemType::latent);
+    EXPECT_EQ(first->type, game::GameSettings::ItemType::active) << "the other \"a\" is left alone";
+}
+
+} // namespace play_test

@@ -58,8 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Misses, MissTest, ::testing::ValuesIn(kMisses),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PlayFixture, BlackScreenLastsThreeSecondsAndTheSecondAsksForAnAdvert) {
-    int interstitials = 0;
-    game::FindHooks::showInterstitial = [&interstitials] { ++interstitials; };
+    StandInAdverts adverts;
+    testing_support::ScopedService<game::AdvertsService> provided(&adverts);
+    const int& interstitials = adverts.interstitials;
     auto& logic = Play(TwoItems());
     Pick("a")->Pick();
     for (int round = 1; round <= 2; ++round) {
@@ -97,7 +98,9 @@ TEST_F(PlayFixture, MissesAreNotCountedWhileClicksAreIgnoredOrAfterAFind) {
 }
 
 TEST_F(PlayFixture, TheEndDialogSkipsThePenalty) {
-    game::FindHooks::isEndDialogOpen = [] { return true; };
+    StandInEndScreen endScreen;
+    endScreen.open = true;
+    testing_support::ScopedService<game::EndScreenService> provided(&endScreen);
     auto& logic = Play(TwoItems());
     for (int i = 0; i < 3; ++i)
         TapBackground();

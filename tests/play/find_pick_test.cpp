@@ -82,7 +82,9 @@ class WindowTest : public PlayFixture, public ::testing::WithParamInterface<Wind
 
 TEST_P(WindowTest, AWindowRunningOutResetsTheMultiplier) {
     const WindowCase& c = GetParam();
-    game::FindHooks::isPanorama = [&c] { return c.panorama; };
+    StandInView view;
+    view.panorama = c.panorama;
+    testing_support::ScopedService<game::SceneViewService> provided(&view);
     auto& logic = Play(ThreeItems());
     Pick("a")->Pick();
     EXPECT_EQ(App().ScoreMultiplierValue(), 2);
@@ -200,8 +202,9 @@ INSTANTIATE_TEST_SUITE_P(RuleEvents, RuleEventTest, ::testing::ValuesIn(kRuleCas
 
 TEST_F(PlayFixture, ALastFindRuleKeepsTheEndScreenAway) {
     Rules(R"(<rule scene="Kitchen" event="didFindLastItem" cancelstd="yes"/>)");
-    int cancelled = 0;
-    game::FindHooks::cancelEndscreen = [&cancelled] { ++cancelled; };
+    StandInEndScreen endScreen;
+    testing_support::ScopedService<game::EndScreenService> provided(&endScreen);
+    const int& cancelled = endScreen.cancelled;
     auto& logic = Play(ThreeItems());
     for (const char* name : {"a", "b", "c"})
         Pick(name)->Pick();

@@ -10,10 +10,10 @@
 #include "engine/graphics/sprite.h"
 #include "engine/io/player_prefs.h"
 #include "harness/engine_harness.h"
-#include "play/find_hooks.h"
 #include "play/game_logic_find.h"
 #include "play/pick_item.h"
 #include "rules/game_play_manager.h"
+#include "stand_ins.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -53,9 +53,6 @@ struct Location {
 class PlayFixture : public ::testing::Test {
 public:
     testing_support::EngineHarness h;
-
-    PlayFixture() { game::FindHooks::Reset(); }
-    ~PlayFixture() override { game::FindHooks::Reset(); }
 
     void Write(const Location& loc) {
         h.WriteBuildList({"PreMenu", "MainMenu", "Kitchen", "LoadScreen"});
@@ -128,13 +125,9 @@ public:
         Write(loc);
         EXPECT_TRUE(h.LoadScene("PreMenu")) << h.Problems();
         h.Step();
-        game::Debuger::EnableLog = true;
+        game::Debuger::EnableLog() = true;
         EXPECT_TRUE(h.LoadScene("Kitchen")) << h.Problems();
-        for (auto* pick : Art()->GetComponentsInChildren<game::PickItem>(true)) {
-            auto sprite = std::make_shared<engine::Sprite>();
-            sprite->name = pick->gameObject()->name();
-            pick->GetComponent<engine::Image>()->sprite = sprite;
-        }
+        GiveSprites();
         if (auto* rules = game::GamePlayManager::Instance.Get())
             rules->LoadRulesForScene("Kitchen", "Kitchen");
         auto* logic = game::GameLogicFind::Instance.Get();
@@ -142,6 +135,15 @@ public:
         if (init) logic->InitGameLogic();
         h.Step();
         return *logic;
+    }
+
+    // Every findable object gets a sprite named after it.
+    static void GiveSprites() {
+        for (auto* pick : Art()->GetComponentsInChildren<game::PickItem>(true)) {
+            auto sprite = std::make_shared<engine::Sprite>();
+            sprite->name = pick->gameObject()->name();
+            pick->GetComponent<engine::Image>()->sprite = sprite;
+        }
     }
 
     void Rules(const std::string& body) {

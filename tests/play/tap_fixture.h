@@ -68,7 +68,7 @@ public:
 
         EXPECT_TRUE(h.LoadScene("PreMenu")) << h.Problems();
         h.Step();
-        game::Debuger::EnableLog = true;
+        game::Debuger::EnableLog() = true;
         EXPECT_TRUE(h.LoadScene("Kitchen")) << h.Problems();
         auto* logic = game::GameLogicFind::Instance.Get();
         if (!logic) throw std::runtime_error("no find logic: " + h.Problems());

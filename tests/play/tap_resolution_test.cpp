@@ -128,10 +128,10 @@ public:
     static void Describe(engine::Fields<TestCursor>&) {}
     Vector2 CursorPosition() const override { return position; }
 };
-CURIO_COMPONENT(TestCursor)
 } // namespace
 
 TEST_F(TapFixture, AVirtualCursorTapsWhereItPoints) {
+    engine::RegisterComponent<TestCursor>("TestCursor");
     eventSystemExtras = "<TestCursor/>";
     auto& logic = PlayTaps(kItems, kSpare);
     TestCursor::position = {638, 304};                           // beside the coin

@@ -10,9 +10,9 @@
 #include "engine/graphics/text.h"
 #include "engine/widgets/button.h"
 #include "harness/engine_harness.h"
-#include "play/find_hooks.h"
 #include "play/task_object_script.h"
 #include "play/text_panel_worker.h"
+#include "stand_ins.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,12 +37,6 @@ class TextPanelFixture : public ::testing::Test {
 public:
     testing_support::EngineHarness h;
     game::TextPanelWorker* panel = nullptr;
-
-    TextPanelFixture() { game::FindHooks::Reset(); }
-    ~TextPanelFixture() override {
-        game::FindHooks::Reset();
-        game::TaskObjectScript::wordingOverride.reset();
-    }
 
     void Build(const PanelScene& s) {
         h.WriteBuildList({"Panel"});

@@ -64,7 +64,7 @@ TEST_F(TextPanelFixture, AFindWordWithCountThreeReadsAsTheWordAloneAfterTwoFinds
 }
 
 TEST_F(TextPanelFixture, APairsWordCountsPairs) {
-    game::TaskObjectScript::wordingOverride = Wording::Pairs;
+    game::TaskObjectScript::SetWordingOverride(Wording::Pairs);
     Build({.width = 400, .height = 40});
     panel->TryAddWord("sock", "Sock", 6);
     EXPECT_EQ(Element("sock")->TextScript->text, "3 pairs of Sock");
@@ -87,13 +87,13 @@ TEST_F(TextPanelFixture, TappingALitWordAsksForAHintAndShowsTheHintTimer) {
     auto* scope = engine::GameObject::Create("Scope");
     auto* timer = engine::GameObject::Create("HintTimer", scope);
     timer->SetActive(false);
-    std::vector<std::string> asked;
-    game::TaskObjectScript::hintRequested = [&asked](const std::string& item) { asked.push_back(item); };
-    game::Debuger::EnableLog = true;
+    StandInControls controls;
+    testing_support::ScopedService<game::SceneControlsService> provided(&controls);
+    const std::vector<std::string>& asked = controls.hints;
+    game::Debuger::EnableLog() = true;
     panel->TryAddWord("lamp", "Lamp", 1);
     panel->HighlightWords(true);
     Element("lamp")->ButtonScript->onClick.Invoke();
-    game::TaskObjectScript::hintRequested = nullptr;
     EXPECT_EQ(asked, (std::vector<std::string>{"lamp"}));
     EXPECT_TRUE(timer->activeSelf());
     EXPECT_TRUE(h.log().Contains("VORTANE TaskObjectScript : 任务文本点击 - lamp")) << h.Problems();

@@ -9,8 +9,10 @@
 #include "rules/action_handlers.h"
 #include "rules/alpha_target.h"
 #include "rules/fade_participant.h"
-#include "rules/rule_scene_probes.h"
+#include "rules/find_progress_service.h"
+#include "rules/level_zoom_service.h"
 #include "rules/zoom_surface.h"
+#include "rules/zoom_surface_service.h"
 #include "rules_fixture.h"
 
 using game::GPAct;
@@ -26,10 +28,9 @@ public:
     std::vector<float> written;
     static void Describe(engine::Fields<Shade>& f) { f.field("alpha", &Shade::alpha); }
 };
-CURIO_COMPONENT(Shade)
-
 struct ExecutorTest : rules_test::RulesFixture {
     ExecutorTest() {
+        engine::RegisterComponent<Shade>("Shade");
         game::AlphaTarget::AddBackend({"test-shade",
                                        [](engine::GameObject* o) -> std::optional<float> {
                                            auto* s = o->GetComponent<Shade>();
@@ -44,12 +45,7 @@ struct ExecutorTest : rules_test::RulesFixture {
                                        },
                                        {}});
     }
-    ~ExecutorTest() override {
-        game::AlphaTarget::RemoveBackend("test-shade");
-        game::RuleSceneProbes::levelZoom = {};
-        game::RuleSceneProbes::itemsLeftToFind = {};
-        game::ZoomSurface::SetFinder({});
-    }
+    ~ExecutorTest() override { game::AlphaTarget::RemoveBackend("test-shade"); }
     // One global rule for a tap on `item` with the given actions; loads Kitchen.
     game::GamePlayManager& WithTapRule(const std::string& actions, const std::string& item = "box") {
         GlobalRules("<rule event=\"tapped\" item=\"" + item + "\">" + actions + "</rule>");
@@ -97,8 +93,13 @@ TEST_F(ExecutorTest, RotateTurnsClockwiseAtOnce) {
     EXPECT_FLOAT_EQ(Obj("cup")->rectTransform()->localRotation, -30);
 }
 
+struct FixedZoom : game::LevelZoomService {
+    std::optional<float> LevelZoom() const override { return 1.5f; }
+};
+
 TEST_F(ExecutorTest, MoveByUnderALevelZoomStepsEvery15ms) {
-    game::RuleSceneProbes::levelZoom = [] { return std::optional<float>(1.5f); };
+    FixedZoom zoom;
+    testing_support::ScopedService<game::LevelZoomService> provided(&zoom);
     auto& m = WithTapRule(R"(<action type="moveby" actor="cup" x="100" y="20"/>)");
     auto* rt = Obj("cup")->rectTransform();
     m.RiseEvent(E::ET_tapped, "Kitchen", "box");
@@ -170,14 +171,37 @@ struct Twins : game::FadeParticipant {
 
 TEST_F(ExecutorTest, FadeParticipantsAddTwinsAndHearEachTarget) {
     auto twins = std::make_shared<Twins>();
-    game::FadeParticipant::Add(twins);
+    game::ActionHandlers::Get().AddFadeParticipant(twins.get());
     auto& m = WithTapRule(R"(<action type="hide" actor="cup" duration="0"/>)");
     auto* box = Obj("box")->AddComponent<Shade>();
     m.RiseEvent(E::ET_tapped, "Kitchen", "box");
     h.Step();
-    game::FadeParticipant::Remove(twins);
+    game::ActionHandlers::Get().RemoveFadeParticipant(twins.get());
     EXPECT_EQ(twins->seen, (std::vector<std::string>{"cup@0", "box@0"}));
     EXPECT_EQ(box->alpha, 0);
+}
+
+// A participant that is a component: it joins the fades while it lives.
+class TwinPicture : public engine::Behaviour, public game::FadeParticipant {
+public:
+    int* heard = nullptr;
+    void Awake() override { game::ActionHandlers::Get().AddFadeParticipant(this, this); }
+    void BeforeFade(engine::GameObject*, float) override { ++*heard; }
+};
+
+TEST_F(ExecutorTest, AParticipantWhoseOwnerIsGoneIsNoLongerAsked) {
+    auto& m = WithTapRule(R"(<action type="hide" actor="cup" duration="0"/>)");
+    int heard = 0;
+    auto* twin = Obj("box")->AddComponent<TwinPicture>();
+    twin->heard = &heard;
+    m.RiseEvent(E::ET_tapped, "Kitchen", "box");
+    h.Step();
+    EXPECT_EQ(heard, 1);
+    engine::Destroy(twin);
+    h.Step();
+    m.RiseEvent(E::ET_tapped, "Kitchen", "box");
+    h.Step();
+    EXPECT_EQ(heard, 1) << "the destroyed participant was not reached";
 }
 
 TEST_F(ExecutorTest, LocationsLockAndUnlockByTheActionsOwnActor) {
@@ -209,12 +233,18 @@ TEST_F(ExecutorTest, PersistentFlagsAndClearingFromRules) {
     EXPECT_TRUE(h.log().Contains("Clear flag: lamp"));
 }
 
+struct ItemsLeft : game::FindProgressService {
+    int left = 2;
+    int ItemsLeftToFind() const override { return left; }
+};
+
 TEST_F(ExecutorTest, CheckCompletedLooksOneFrameLaterWhetherItemsRemain) {
     int ran = 0;
     game::ActionHandlers::Get().Register(GPAction::ActType::AT_CheckCompleted,
                                          [&](const game::ActionContext&) { ++ran; });
-    int left = 2;
-    game::RuleSceneProbes::itemsLeftToFind = [&] { return left; };
+    ItemsLeft items;
+    testing_support::ScopedService<game::FindProgressService> provided(&items);
+    int& left = items.left;
     auto& m = WithTapRule(R"(<action type="checkcompleted"/>)");
     m.RiseEvent(E::ET_tapped, "Kitchen", "box");
     left = 0; // the last item is found in the same frame: the check comes a frame later
@@ -240,14 +270,23 @@ struct FakeSurface : game::ZoomSurface {
     }
 };
 
-TEST_F(ExecutorTest, ZoomsNeedALevelCanvasAndEaseOverTwoSeconds) {
+// A panorama's stand-in: answers a fake surface and counts how often it was asked.
+struct FakePanorama : game::ZoomSurfaceService {
     float scale = 1;
     engine::Vector2 pos{0, 0};
     int asked = 0;
-    game::ZoomSurface::SetFinder([&](engine::GameObject*) {
+    std::unique_ptr<game::ZoomSurface> SurfaceFor(engine::GameObject*) override {
         ++asked;
         return std::make_unique<FakeSurface>(&scale, &pos);
-    });
+    }
+};
+
+TEST_F(ExecutorTest, ZoomsNeedALevelCanvasAndEaseOverTwoSeconds) {
+    FakePanorama panorama;
+    testing_support::ScopedService<game::ZoomSurfaceService> provided(&panorama);
+    const float& scale = panorama.scale;
+    const engine::Vector2& pos = panorama.pos;
+    const int& asked = panorama.asked;
     auto& m = WithTapRule(R"(<action type="zoomrect" x="300" y="200" width="200" height="100"/>)");
     m.RiseEvent(E::ET_tapped, "Kitchen", "box");
     h.Step(2);

@@ -208,7 +208,7 @@ struct FakeInventory : game::RuleInventory {
 
 TEST_F(GamePlayManagerTest, InventoryConditions) {
     FakeInventory inventory;
-    game::RuleInventory::SetFinder([&] { return &inventory; });
+    testing_support::ScopedService<game::RuleInventory> provided(&inventory);
     GlobalRules(R"(
         <rule event="tapped" item="a"><condition type="objInSlot" p1="key" p2="s1"/>
             <condition type="objInRepo" p1="key"/><condition type="collected"/>
@@ -221,7 +221,6 @@ TEST_F(GamePlayManagerTest, InventoryConditions) {
     for (const char* actor : {"a", "b", "c"})
         m.RiseEvent(E::ET_tapped, "Kitchen", actor);
     h.Step();
-    game::RuleInventory::SetFinder({});
     EXPECT_TRUE(Flag("inSlot"));
     EXPECT_FALSE(Flag("wrongSlot"));
     EXPECT_TRUE(Flag("shortElse")) << "a condition without its object goes to the else branch";

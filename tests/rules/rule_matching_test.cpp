@@ -2,6 +2,7 @@
 // softly (a rule without an item answers any actor), and only at its route step.
 #include "rules/rule.h"
 #include "rules/rule_route.h"
+#include "rules_fixture.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -27,7 +28,8 @@ struct MatchCase {
 };
 
 struct RuleMatching : ::testing::Test {
-    ~RuleMatching() override { game::RuleRoute::Bind({}, {}); }
+    rules_test::StandInRoute route;
+    testing_support::EngineHarness h; // the route is a service of the run
 };
 
 TEST_F(RuleMatching, ActorsScenesAndRuleCalls) {
@@ -72,7 +74,9 @@ TEST_F(RuleMatching, ARouteStepRuleAnswersOnlyAtItsStep) {
     Rule free = Make(R"(<rule event="tapped" item="key" routeStep=""/>)");
     for (const char* step : {"s1", "", "s2"}) {
         std::string s = step;
-        game::RuleRoute::Bind([s] { return s; }, [] { return true; });
+        route.step = s;
+        route.onRoute = true;
+        engine::ProvideService<game::RouteService>(&route);
         bool at = s == "s2";
         EXPECT_EQ(routed.CheckStrictEvent(E::ET_tapped, "key", "Kitchen"), at) << step;
         EXPECT_EQ(routed.CheckSoftEvent(E::ET_tapped, "key", "Kitchen"), at) << step;

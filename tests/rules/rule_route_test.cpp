@@ -29,7 +29,7 @@ struct RuleRouteTest : rules_test::RulesFixture {
 TEST_F(RuleRouteTest, StepRulesAnswerInTheStepsLocationOnly) {
     ASSERT_TRUE(h.LoadScene("PreMenu")) << h.Problems();
     ASSERT_NE(game::AppController::Instance.Get(), nullptr);
-    game::Debuger::EnableLog = true;
+    game::Debuger::EnableLog() = true;
     Load("Kitchen");
     EXPECT_EQ(game::AppController::Instance->CurrentStep(), "s1");
     Tap();

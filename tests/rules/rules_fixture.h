@@ -25,19 +25,28 @@ inline std::string Scene(const std::string& name) {
     return "<scene name=\"" + name + "\"><object name=\"GameController\"><GamePlayManager/></object></scene>";
 }
 
+// Stands in for the application object's route: the step and whether the player is on it.
+struct StandInRoute : game::RouteService {
+    std::string step;
+    bool onRoute = false;
+    std::string CurrentStep() const override { return step; }
+    bool CheckOnRoute() const override { return onRoute; }
+};
+
 struct RulesFixture : ::testing::Test {
+    // Declared before the engine: it outlives every call the run makes.
+    StandInRoute route;
     testing_support::EngineHarness h;
 
     RulesFixture() {
         // The rules' information lines are part of what these tests read.
-        game::Debuger::EnableLog = true;
+        game::Debuger::EnableLog() = true;
         h.WriteBuildList({"PreMenu", "MainMenu", "Kitchen", "Attic"});
         h.WriteContent("Scenes/PreMenu.xml", Scene("PreMenu"));
         h.WriteContent("Scenes/MainMenu.xml", Scene("MainMenu"));
         h.WriteContent("Scenes/Kitchen.xml", kKitchen);
         h.WriteContent("Scenes/Attic.xml", Scene("Attic"));
     }
-    ~RulesFixture() override { game::RuleRoute::Bind({}, {}); }
 
     void GlobalRules(const std::string& body) {
         h.WriteContent("Resources/Images/Map/gameplay.xml", Wrap(body));
@@ -62,11 +71,12 @@ struct RulesFixture : ::testing::Test {
         return "<action type=\"setflag\" actor=\"" + mark + "\"/>";
     }
 
-    static void OnRoute(const std::string& step) {
-        game::RuleRoute::Bind([step] { return step; }, [] { return true; });
-    }
-    static void OffRoute(const std::string& step) {
-        game::RuleRoute::Bind([step] { return step; }, [] { return false; });
+    void OnRoute(const std::string& step) { StandIn(step, true); }
+    void OffRoute(const std::string& step) { StandIn(step, false); }
+    void StandIn(const std::string& step, bool onRoute) {
+        route.step = step;
+        route.onRoute = onRoute;
+        engine::ProvideService<game::RouteService>(&route);
     }
 };
 

@@ -34,7 +34,7 @@ struct SoundActionsTest : rules_test::RulesFixture {
         GlobalRules("<rule event=\"tapped\" item=\"box\">" + actions + "</rule>");
         EXPECT_TRUE(h.LoadScene("PreMenu")) << h.Problems();
         h.Step();
-        game::Debuger::EnableLog = true; // the application object turns information lines off
+        game::Debuger::EnableLog() = true; // the application object turns information lines off
         if (scene == "PreMenu") return Manager();
         return Load(scene);
     }

@@ -28,7 +28,7 @@ public:
         h.WriteBuildList({"Empty"});
         h.WriteContent("Scenes/Empty.xml", R"(<scene name="Empty"><object name="Root"/></scene>)");
         EXPECT_TRUE(h.LoadScene("Empty")) << h.Problems();
-        game::Debuger::EnableLog = true;
+        game::Debuger::EnableLog() = true;
     }
     ~GUIParametersTest() override {
         engine::ScreenSize::Set(800, 600, 96);
@@ -69,7 +69,7 @@ TEST_F(GUIParametersTest, ClassifiesTheDeviceByItsDiagonal) {
         EXPECT_EQ(p->TextParams.WordsTextSize, c.words) << at;
         EXPECT_EQ(p->TextParams.TaskPanelTextSize, c.words) << at;
         EXPECT_EQ(p->TextParams.ScopeSize, 20) << at;
-        EXPECT_FLOAT_EQ(GUIParameters::maxZoom, c.maxZoom) << at;
+        EXPECT_FLOAT_EQ(GUIParameters::maxZoom(), c.maxZoom) << at;
         EXPECT_EQ(p->StringsCount(), 2u) << at;
         EXPECT_NEAR(p->Aspect(), static_cast<float>(c.width) / static_cast<float>(c.height), 1e-5) << at;
         engine::Destroy(p->gameObject());

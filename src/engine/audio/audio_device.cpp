@@ -1,6 +1,7 @@
 #include "engine/audio/audio_device.h"
 
 #include "engine/base/console.h"
+#include "engine/base/run_state.h"
 #include "engine/io/resources.h"
 
 #include <SDL.h>
@@ -9,13 +10,19 @@
 namespace engine {
 
 namespace {
-AudioDevice* current = nullptr;
 constexpr int kChannels = 32;
 } // namespace
 
+// The device the run plays on, and the silent one it made when nobody opened one.
+struct AudioDevice::RunDevice {
+    AudioDevice* current = nullptr;
+    std::unique_ptr<AudioDevice> onDemand;
+};
+
 AudioDevice::AudioDevice(bool silent) {
-    previous_ = current;
-    current = this;
+    auto& run = Run<RunDevice>();
+    previous_ = run.current;
+    run.current = this;
     if (!silent && OpenMixer(nullptr)) {
         silent_ = false;
         return;
@@ -37,14 +44,16 @@ AudioDevice::~AudioDevice() {
         Mix_CloseAudio();
     }
     if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (current == this) current = previous_;
+    // A device may outlive its run (the host closes sound after the engine): look, make nothing.
+    auto* run = CurrentRunState().Find<RunDevice>();
+    if (run && run->current == this) run->current = previous_;
 }
 
 AudioDevice& AudioDevice::Current() {
-    static std::unique_ptr<AudioDevice> onDemand;
-    if (current) return *current;
-    onDemand = std::make_unique<AudioDevice>(true);
-    return *onDemand;
+    auto& run = Run<RunDevice>();
+    if (run.current) return *run.current;
+    run.onDemand = std::make_unique<AudioDevice>(true);
+    return *run.onDemand;
 }
 
 bool AudioDevice::OpenMixer(const char* driver) {

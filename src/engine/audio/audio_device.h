@@ -20,7 +20,8 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // The device in use: the last one made that still lives, else a silent one made on demand.
+    // The run's device: the last one made in this run that still lives, else a silent one the
+    // run makes on demand.
     static AudioDevice& Current();
 
     bool silent() const { return silent_; }
@@ -33,6 +34,7 @@ public:
     AudioClipRef Clip(const std::string& path);
 
 private:
+    struct RunDevice;
     bool OpenMixer(const char* driver);
     std::map<std::string, std::weak_ptr<AudioClip>> clips_;
     bool silent_ = true;

@@ -94,6 +94,4 @@ void AudioSource::ApplyVolume() const {
     Mix_Volume(channel_, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
 }
 
-CURIO_COMPONENT(AudioSource)
-
 } // namespace engine

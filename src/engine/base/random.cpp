@@ -1,5 +1,7 @@
 #include "engine/base/random.h"
 
+#include "engine/base/run_state.h"
+
 namespace engine {
 
 namespace {
@@ -12,7 +14,13 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 std::uint64_t Rotl(std::uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));
 }
-RandomSource globalSource;
+// The game's sequence, one per run (tweens and others keep their own sources).
+struct GameRandom {
+    RandomSource source;
+};
+RandomSource& RunSource() {
+    return Run<GameRandom>().source;
+}
 } // namespace
 
 void RandomSource::Seed(std::uint64_t seed) {
@@ -55,19 +63,19 @@ float RandomSource::Range(float min, float max) {
 }
 
 void Random::InitState(std::uint64_t seed) {
-    globalSource.Seed(seed);
+    RunSource().Seed(seed);
 }
 int Random::Range(int min, int max) {
-    return globalSource.Range(min, max);
+    return RunSource().Range(min, max);
 }
 float Random::Range(float min, float max) {
-    return globalSource.Range(min, max);
+    return RunSource().Range(min, max);
 }
 float Random::value() {
-    return globalSource.Value();
+    return RunSource().Value();
 }
 RandomSource& Random::Source() {
-    return globalSource;
+    return RunSource();
 }
 
 } // namespace engine

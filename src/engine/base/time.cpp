@@ -1,13 +1,11 @@
 #include "engine/base/time.h"
 
+#include "engine/base/run_state.h"
+
 namespace engine {
 
-namespace {
-TimeState globalTime;
-}
-
 TimeState& CurrentTimeState() {
-    return globalTime;
+    return Run<TimeState>();
 }
 
 void TimeState::Advance(double realSeconds) {
@@ -20,31 +18,31 @@ void TimeState::Advance(double realSeconds) {
 }
 
 float Time::deltaTime() {
-    return globalTime.deltaTime;
+    return CurrentTimeState().deltaTime;
 }
 float Time::unscaledDeltaTime() {
-    return globalTime.unscaledDeltaTime;
+    return CurrentTimeState().unscaledDeltaTime;
 }
 double Time::time() {
-    return globalTime.time;
+    return CurrentTimeState().time;
 }
 double Time::realtimeSinceStartup() {
-    return globalTime.realTime;
+    return CurrentTimeState().realTime;
 }
 std::uint64_t Time::frameCount() {
-    return globalTime.frameCount;
+    return CurrentTimeState().frameCount;
 }
 float Time::timeScale() {
-    return globalTime.timeScale;
+    return CurrentTimeState().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    globalTime.timeScale = scale < 0 ? 0 : scale;
+    CurrentTimeState().timeScale = scale < 0 ? 0 : scale;
 }
 void Time::SetFixedFrameTime(double seconds) {
-    globalTime.fixedFrameTime = seconds > 0 ? seconds : 0;
+    CurrentTimeState().fixedFrameTime = seconds > 0 ? seconds : 0;
 }
 double Time::fixedFrameTime() {
-    return globalTime.fixedFrameTime;
+    return CurrentTimeState().fixedFrameTime;
 }
 
 } // namespace engine

@@ -37,6 +37,6 @@ struct TimeState {
 } // namespace engine
 
 namespace engine {
-// The state behind Time; the engine resets and advances it.
+// The state behind Time: the current run's; the engine advances it.
 TimeState& CurrentTimeState();
 } // namespace engine

@@ -48,9 +48,16 @@ bool ParseBool(std::string_view text, bool& out) {
     return false;
 }
 
+namespace {
+// The number without its leading "+"; one sign only, so "+-5" stays no number.
+std::string_view WithoutPlus(std::string_view t) {
+    if (t.starts_with('+') && !t.starts_with("+-")) t.remove_prefix(1);
+    return t;
+}
+} // namespace
+
 bool ParseInt(std::string_view text, int& out) {
-    auto t = Trim(text);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    auto t = WithoutPlus(Trim(text));
     int v = 0;
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec != std::errc() || p != t.data() + t.size() || t.empty()) return false;
@@ -59,8 +66,7 @@ bool ParseInt(std::string_view text, int& out) {
 }
 
 bool ParseFloat(std::string_view text, float& out) {
-    auto t = Trim(text);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    auto t = WithoutPlus(Trim(text));
     float v = 0;
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec != std::errc() || p != t.data() + t.size() || t.empty()) return false;
@@ -140,6 +146,8 @@ std::optional<BindingText> ParseBinding(std::string_view text) {
     if (dot == std::string_view::npos || dot == 0 || dot + 1 >= rest.size()) return std::nullopt;
     b.component = std::string(Trim(rest.substr(0, dot)));
     b.method = std::string(Trim(rest.substr(dot + 1)));
+    // "a: .Play" or "a:Animator. (x)" name no component or no method.
+    if (b.component.empty() || b.method.empty()) return std::nullopt;
     return b;
 }
 

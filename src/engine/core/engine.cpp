@@ -17,27 +17,19 @@ namespace engine {
 
 namespace {
 Engine* currentEngine = nullptr;
-
-// What code running outside any engine uses; each new engine empties it.
-RunState& DetachedState() {
-    static RunState detached;
-    return detached;
-}
 } // namespace
 
 Engine* Engine::Current() {
     return currentEngine;
 }
 
-RunState& CurrentRunState() {
-    return currentEngine ? currentEngine->state() : DetachedState();
-}
-
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    // What ran before any engine (or between two) does not leak into this run.
+    if (!currentEngine) DetachedRunState().Clear();
     previous_ = currentEngine;
     currentEngine = this;
-    if (!previous_) DetachedState().Clear();
-    CurrentTimeState() = TimeState{};
+    previousState_ = SetCurrentRunState(&state_);
+    time_ = &state_.Get<TimeState>();
     Time::SetFixedFrameTime(config_.fixedFrameTime);
     Random::InitState(config_.seed);
     Resources::SetContentRoot(config_.contentDir);
@@ -51,7 +43,7 @@ Engine::~Engine() {
     scenes_.reset();
     services_.Clear();
     state_.Clear();
-    if (PlayerPrefs::Current() == &prefs_) PlayerPrefs::SetCurrent(nullptr);
+    SetCurrentRunState(previousState_);
     currentEngine = previous_;
 }
 
@@ -107,7 +99,7 @@ void Engine::RunUpdates(bool late) {
 }
 
 void Engine::Step(double realSeconds) {
-    TimeState& time = CurrentTimeState();
+    TimeState& time = *time_;
     time.Advance(realSeconds);
     routines_.SetClock(time.frameCount, time.time, time.realTime);
     RunPhase(FramePhase::Input);
@@ -138,7 +130,7 @@ void Engine::QueueDestroy(Object* object, float delay) {
 }
 
 void Engine::ProcessDestroys() {
-    const double now = Time::time();
+    const double now = time_->time;
     // Destroying may queue more; those wait for their own turn.
     auto due = std::partition(destroys_.begin(), destroys_.end(),
                               [now](const PendingDestroy& d) { return d.due > now + 1e-9; });

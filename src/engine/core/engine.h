@@ -2,8 +2,9 @@
 // The engine: owns the scenes, the routines, the frame and every piece of state of the run.
 // One engine runs at a time (tests make a fresh one per case); Engine::Current() reaches it,
 // and a second engine starts clean.
+#include "engine/base/run_state.h"
+#include "engine/base/time.h"
 #include "engine/core/routine_scheduler.h"
-#include "engine/core/run_state.h"
 #include "engine/core/services.h"
 #include "engine/io/pref_store.h"
 
@@ -52,7 +53,8 @@ public:
     PrefStore& prefs() { return prefs_; }
     // What higher folders provide to lower ones while their components live.
     Services& services() { return services_; }
-    // Everything else this run owns (input state, tweens, font metrics, ...).
+    // Everything else this run owns (time, input state, tweens, font metrics, ...): what
+    // Run<T>() reaches while this engine is current.
     RunState& state() { return state_; }
 
     // One frame: input, Start/Update, routines, LateUpdate, tweens, layout, draw,
@@ -106,6 +108,8 @@ private:
     std::vector<PendingDestroy> destroys_;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
+    RunState* previousState_ = nullptr;
+    TimeState* time_ = nullptr; // this run's clock, held in state_
 };
 
 // The provider of T in the current run; null when none (or no engine runs).

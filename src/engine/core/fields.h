@@ -6,7 +6,10 @@
 //        .field("type", &PickItem::type, {{"passive", ItemType::passive}, {"active", ItemType::active}})
 //        .method("Pick", &PickItem::Pick);
 //   }
-//   CURIO_COMPONENT(PickItem);
+//
+// and its folder's registration function lists it (game::RegisterPlayTypes):
+//
+//   engine::RegisterComponent<PickItem>(registry, "PickItem");
 //
 // Include this header only where types are described; it is not for other headers.
 #include "engine/base/math_types.h"
@@ -227,7 +230,12 @@ namespace fieldio {
 void AddEnabledField(TypeInfo& info);
 } // namespace fieldio
 
-template <class T> bool RegisterComponent(const char* name, const char* baseName = "") {
+// Registers T under `name` (and, when given, as derived from the registered `baseName`, whose
+// fields apply too). Registering a type again changes nothing, so every test program and run
+// may call its registration functions as often as it likes.
+template <class T>
+void RegisterComponent(ComponentRegistry& registry, const char* name, const char* baseName = "") {
+    if (registry.Contains(std::type_index(typeid(T)))) return;
     TypeInfo info;
     info.name = name;
     info.baseName = baseName;
@@ -238,19 +246,12 @@ template <class T> bool RegisterComponent(const char* name, const char* baseName
     if constexpr (requires(Fields<T> & fl) { T::Describe(fl); }) T::Describe(f);
     if constexpr (std::is_base_of_v<Behaviour, T>)
         if (info.baseName.empty()) fieldio::AddEnabledField(info);
-    ComponentRegistry::Get().Add(std::move(info));
-    return true;
+    registry.Add(std::move(info));
+}
+
+// The same on the process's registry.
+template <class T> void RegisterComponent(const char* name, const char* baseName = "") {
+    RegisterComponent<T>(ComponentRegistry::Get(), name, baseName);
 }
 
 } // namespace engine
-
-// Registers a component type under its own name; use once, in the type's source file.
-#define CURIO_COMPONENT(Type)                                                                                \
-    namespace {                                                                                              \
-    [[maybe_unused]] const bool curioRegistered##Type = ::engine::RegisterComponent<Type>(#Type);            \
-    }
-// The same for a type whose base type is registered too: the base's fields apply.
-#define CURIO_COMPONENT_DERIVED(Type, Base)                                                                  \
-    namespace {                                                                                              \
-    [[maybe_unused]] const bool curioRegistered##Type = ::engine::RegisterComponent<Type>(#Type, #Base);     \
-    }

@@ -37,8 +37,6 @@ void RectTransform::Describe(Fields<RectTransform>& f) {
         .field("localRotation", &RectTransform::localRotation);
 }
 
-CURIO_COMPONENT(RectTransform)
-
 Rect RectTransform::parentRect() const {
     auto* p = parent();
     return p ? p->rect() : Rect{};

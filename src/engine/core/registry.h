@@ -1,6 +1,11 @@
 #pragma once
 // The component registry: every component type that scene files may name declares its
-// fields and bindable methods once (see fields.h) and registers under its type name.
+// fields and bindable methods once (see fields.h) and registers under its type name, from its
+// folder's registration function (engine::RegisterEngineTypes, game::RegisterGameTypes).
+//
+// The registry is process-wide on purpose: it says what the program contains, not what a run
+// did. It is filled before the first run and reads the same for every run after; nothing of a
+// run is kept in it.
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,7 +72,9 @@ struct TypeInfo {
 class ComponentRegistry {
 public:
     static ComponentRegistry& Get();
+    // Adds a type; a second type under a name already taken is refused with an error line.
     void Add(TypeInfo info);
+    bool Contains(std::type_index type) const { return byType_.count(type) != 0; }
     // Null when the name is not registered.
     const TypeInfo* Find(std::string_view name);
     const TypeInfo* Find(std::type_index type);

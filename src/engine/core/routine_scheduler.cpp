@@ -2,6 +2,7 @@
 
 #include "engine/base/console.h"
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 
 #include <algorithm>
 
@@ -10,7 +11,6 @@ namespace engine {
 namespace {
 // Time comparisons forgive the rounding of summed frame times.
 constexpr double kTimeSlack = 1e-6;
-RoutineScheduler* activeScheduler = nullptr;
 } // namespace
 
 struct RoutineScheduler::Task {
@@ -33,18 +33,17 @@ RoutineScheduler::RoutineScheduler() = default;
 RoutineScheduler::~RoutineScheduler() {
     for (auto& t : tasks_)
         if (t->top) t->top.destroy();
-    if (activeScheduler == this) activeScheduler = nullptr;
 }
 
 RoutineScheduler* RoutineScheduler::Active() {
-    return activeScheduler;
+    Engine* engine = Engine::Current();
+    return engine ? &engine->routines() : nullptr;
 }
 
 void RoutineScheduler::SetClock(std::uint64_t frame, double scaledTime, double realTime) {
     frameNow_ = frame;
     scaledNow_ = scaledTime;
     realNow_ = realTime;
-    activeScheduler = this;
 }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
@@ -57,7 +56,6 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     task->leaf = task->top;
     Task& t = *task;
     tasks_.push_back(std::move(task));
-    activeScheduler = this;
     Resume(t);
     return RoutineHandle{t.finished ? 0 : t.id};
 }

@@ -34,7 +34,7 @@ public:
     // Frees the frames of routines that ended or were stopped.
     void Collect();
 
-    // The scheduler of the engine whose routine is running now (used by the waits).
+    // The running engine's scheduler (the waits use it); null outside any engine.
     static RoutineScheduler* Active();
 
 private:

@@ -31,8 +31,15 @@ std::string AllowedList(std::initializer_list<const char*> allowed) {
 }
 } // namespace
 
+namespace {
+// Templates read in this run, by path: a run on other content reads its own.
+struct TemplateCache {
+    std::map<std::string, std::unique_ptr<xml::Document>> documents;
+};
+} // namespace
+
 const xml::Document* LoadTemplateDocument(const std::string& templatePath) {
-    static std::map<std::string, std::unique_ptr<xml::Document>> cache;
+    auto& cache = Run<TemplateCache>().documents;
     auto it = cache.find(templatePath);
     if (it != cache.end()) return it->second.get();
     auto doc = std::make_unique<xml::Document>();

@@ -28,6 +28,4 @@ Routine SceneLink::WaitAndLoad() {
     SceneManager::Get().LoadScene(scene);
 }
 
-CURIO_COMPONENT(SceneLink)
-
 } // namespace engine

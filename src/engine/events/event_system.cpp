@@ -16,9 +16,12 @@
 namespace engine {
 
 namespace {
+// The run's enabled event systems, the newest last.
+struct EventSystems {
+    std::vector<EventSystem*> enabled;
+};
 std::vector<EventSystem*>& Enabled() {
-    static std::vector<EventSystem*> systems;
-    return systems;
+    return Run<EventSystems>().enabled;
 }
 
 // Two presses on the same object this close together count as a double click.
@@ -48,8 +51,6 @@ void EventSystem::Describe(Fields<EventSystem>& f) {
         .field("inputActionsPerSecond", &EventSystem::inputActionsPerSecond)
         .field("repeatDelay", &EventSystem::repeatDelay);
 }
-
-CURIO_COMPONENT(EventSystem)
 
 EventSystem::~EventSystem() {
     std::erase(Enabled(), this);

@@ -1,5 +1,7 @@
 #include "engine/events/input_state.h"
 
+#include "engine/base/run_state.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -22,8 +24,7 @@ void InputState::BeginFrame() {
 }
 
 InputState& InputState::Current() {
-    static InputState state;
-    return state;
+    return Run<InputState>();
 }
 
 } // namespace engine

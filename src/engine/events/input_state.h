@@ -55,7 +55,7 @@ public:
     // Clears what lasts one frame (downs, ups, wheel, ended touches), keeping what is held.
     void BeginFrame();
 
-    // The state game code reads (Input::Current().GetButtonDown("Cancel")).
+    // The run's state, which game code reads (InputState::Current().GetButtonDown("Cancel")).
     static InputState& Current();
 };
 

@@ -1,5 +1,6 @@
 #include "engine/events/selectable.h"
 
+#include "engine/base/run_state.h"
 #include "engine/core/fields.h"
 #include "engine/core/rect_transform.h"
 #include "engine/events/event_system.h"
@@ -14,9 +15,12 @@
 namespace engine {
 
 namespace {
+// The run's enabled selectables.
+struct Selectables {
+    std::vector<Selectable*> all;
+};
 std::vector<Selectable*>& Registry() {
-    static std::vector<Selectable*> all;
-    return all;
+    return Run<Selectables>().all;
 }
 
 Camera* CameraOf(const GameObject* o) {
@@ -46,8 +50,6 @@ void Selectable::Describe(Fields<Selectable>& f) {
         .field("selectOnLeft", &Selectable::selectOnLeft)
         .field("selectOnRight", &Selectable::selectOnRight);
 }
-
-CURIO_COMPONENT(Selectable)
 
 Selectable::~Selectable() {
     std::erase(Registry(), this);

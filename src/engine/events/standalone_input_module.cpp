@@ -5,8 +5,6 @@
 
 namespace engine {
 
-CURIO_COMPONENT(StandaloneInputModule)
-
 PointerEventData* StandaloneInputModule::GetPointerEventData(int pointerId) {
     auto* es = GetComponent<EventSystem>();
     if (!es) es = EventSystem::current();

@@ -1,17 +1,21 @@
 #include "engine/graphics/alpha_mask.h"
 
+#include "engine/base/run_state.h"
+
 namespace engine {
 
 namespace {
-AlphaMask* current = nullptr;
-}
+struct RunMask {
+    AlphaMask* mask = nullptr;
+};
+} // namespace
 
 AlphaMask* AlphaMask::Current() {
-    return current;
+    return Run<RunMask>().mask;
 }
 
 void AlphaMask::SetCurrent(AlphaMask* mask) {
-    current = mask;
+    Run<RunMask>().mask = mask;
 }
 
 } // namespace engine

@@ -16,7 +16,7 @@ public:
     // lower-left corner); empty when the texture is unknown.
     virtual std::optional<float> AlphaAt(const std::string& path, Vector2 pixel) = 0;
 
-    // The mask in use, or null when none was set (pictures then count as opaque).
+    // The run's mask, or null when none was set (pictures then count as opaque).
     static AlphaMask* Current();
     // The caller keeps ownership; null removes the mask.
     static void SetCurrent(AlphaMask* mask);

@@ -42,8 +42,6 @@ void Animator::Describe(Fields<Animator>& f) {
         .method("Stop", &Animator::Stop);
 }
 
-CURIO_COMPONENT(Animator)
-
 void Animator::Awake() {
     if (!description_ && !controller.empty()) description_ = AnimatorDescription::Load(controller.path);
     if (description_ && !description_->defaultState.empty()) Play(description_->defaultState);

@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 
+#include "engine/base/run_state.h"
 #include "engine/core/fields.h"
 #include "engine/graphics/screen_size.h"
 #include "engine/graphics/ui_field_codecs.h"
@@ -9,17 +10,18 @@
 namespace engine {
 
 namespace {
+// The run's enabled cameras.
+struct Cameras {
+    std::vector<Camera*> enabled;
+};
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    return Run<Cameras>().enabled;
 }
 } // namespace
 
 void Camera::Describe(Fields<Camera>& f) {
     f.field("rect", &Camera::rect).field("depth", &Camera::depth);
 }
-
-CURIO_COMPONENT(Camera)
 
 Camera::~Camera() {
     std::erase(Enabled(), this);

@@ -6,7 +6,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/canvas_scaler.h"
-#include "engine/graphics/graphic.h"
 #include "engine/graphics/screen_size.h"
 #include "engine/layout/layout_rebuilder.h"
 
@@ -22,8 +21,6 @@ void Canvas::Describe(Fields<Canvas>& f) {
         .field("worldCamera", &Canvas::worldCamera)
         .field("sortingOrder", &Canvas::sortingOrder);
 }
-
-CURIO_COMPONENT(Canvas)
 
 void Canvas::Awake() {
     rectTransform()->SetDriver(this);
@@ -87,14 +84,6 @@ bool Canvas::DriveRect(Rect& rect, Affine2D& localToWorld) const {
 }
 
 namespace {
-void CollectGraphics(const GameObject* o, std::vector<Graphic*>& out) {
-    if (!o->activeInHierarchy()) return;
-    for (auto& c : o->components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
-    for (auto& child : o->children())
-        CollectGraphics(child.get(), out);
-}
-
 void CollectRoots(const GameObject* o, std::vector<Canvas*>& out) {
     if (!o->activeInHierarchy()) return;
     if (auto* c = o->GetComponent<Canvas>()) {
@@ -110,12 +99,6 @@ float DrawLayer(const Canvas* c) {
     return cam ? cam->depth : std::numeric_limits<float>::infinity();
 }
 } // namespace
-
-std::vector<Graphic*> Canvas::Drawables() const {
-    std::vector<Graphic*> out;
-    CollectGraphics(gameObject(), out);
-    return out;
-}
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> out;

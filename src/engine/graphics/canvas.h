@@ -2,8 +2,8 @@
 // A surface of interface objects. A root canvas spans the screen (screen overlay) or
 // its camera's viewport (screen camera); its rectangle is that area divided by the
 // scale factor of its CanvasScaler. Its subtree is drawn in hierarchy order (parents
-// before children, earlier siblings first). Canvases below another canvas draw as part
-// of it.
+// before children, earlier siblings first; see CanvasWalker). Canvases below another
+// canvas draw as part of it.
 #include "engine/core/component.h"
 #include "engine/core/rect_transform.h"
 
@@ -13,7 +13,6 @@ namespace engine {
 
 template <class T> class Fields;
 class Camera;
-class Graphic;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
@@ -42,8 +41,6 @@ public:
     // Pixels per canvas unit.
     float scaleFactor() const;
 
-    // The graphics to draw, bottom first: active, enabled graphics of the subtree.
-    std::vector<Graphic*> Drawables() const;
     // Root canvases of the loaded scenes that are drawn, bottom first: camera canvases
     // by camera depth then sorting order, then overlays by sorting order; ties keep
     // hierarchy order.

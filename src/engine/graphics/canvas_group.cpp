@@ -11,8 +11,6 @@ void CanvasGroup::Describe(Fields<CanvasGroup>& f) {
         .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
-CURIO_COMPONENT(CanvasGroup)
-
 CanvasGroupState CanvasGroup::Cascade(const GameObject* object) {
     CanvasGroupState state;
     for (const GameObject* o = object; o; o = o->parent()) {

@@ -12,8 +12,6 @@ void CanvasScaler::Describe(Fields<CanvasScaler>& f) {
         .field("scaleFactor", &CanvasScaler::scaleFactor);
 }
 
-CURIO_COMPONENT(CanvasScaler)
-
 float CanvasScaler::EffectiveScale(float pixelWidth) const {
     float s = scaleFactor;
     if (uiScaleMode == ScaleMode::ScaleWithScreenSize && referenceWidth > 0 && pixelWidth > 0)

@@ -1,18 +1,19 @@
 #include "engine/graphics/font_metrics.h"
 
+#include "engine/base/run_state.h"
+
 namespace engine {
 
 namespace {
-FontMetrics* current = nullptr;
+using RunMetrics = RunChoice<FontMetrics, FixedFontMetrics>;
 } // namespace
 
 FontMetrics& FontMetrics::Current() {
-    static FixedFontMetrics fixed;
-    return current ? *current : fixed;
+    return Run<RunMetrics>().Get();
 }
 
 void FontMetrics::SetCurrent(FontMetrics* metrics) {
-    current = metrics;
+    Run<RunMetrics>().chosen = metrics;
 }
 
 float FixedFontMetrics::TextWidth(const std::string&, int size, std::string_view text) {

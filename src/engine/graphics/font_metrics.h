@@ -14,7 +14,7 @@ public:
     // Distance between two baselines at `size` pixels.
     virtual float LineHeight(const std::string& font, int size) = 0;
 
-    // The metrics widgets use; a FixedFontMetrics until something else is set.
+    // The metrics widgets use in this run; a FixedFontMetrics until something else is set.
     static FontMetrics& Current();
     // Null restores the fixed metrics. The caller keeps ownership.
     static void SetCurrent(FontMetrics* metrics);

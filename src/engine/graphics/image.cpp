@@ -2,6 +2,8 @@
 
 #include "engine/core/rect_transform.h"
 #include "engine/graphics/alpha_mask.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/radial_fill.h"
 #include "engine/graphics/rect_transform_utility.h"
 #include "engine/graphics/ui_field_codecs.h"
 
@@ -28,8 +30,6 @@ void Image::Describe(Fields<Image>& f) {
         .field("fillClockwise", &Image::fillClockwise)
         .field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
 }
-
-CURIO_COMPONENT_DERIVED(Image, Graphic)
 
 void Image::SetNativeSize() {
     if (!sprite) return;
@@ -73,6 +73,23 @@ void Image::FilledRects(Rect& local, Rect& texture) const {
         local.height -= cut;
         texture.height -= texCut;
     }
+}
+
+bool Image::IsRadiallyFilled() const {
+    return type == ImageType::Filled && fillMethod != FillMethod::Horizontal &&
+           fillMethod != FillMethod::Vertical && fillAmount < 1;
+}
+
+void Image::SubmitPass(DrawList& list, const DrawContext& context, const DrawPass& pass) const {
+    QuadCommand quad;
+    if (sprite) quad.texture = sprite->texturePath;
+    FilledRects(quad.local, quad.pixels);
+    quad.local.x += pass.offset.x;
+    quad.local.y += pass.offset.y;
+    quad.placement = {rectTransform()->LocalToWorld(), context.screenOrigin};
+    quad.color = pass.color;
+    if (!IsRadiallyFilled()) return list.AddQuad(quad);
+    list.AddFan(quad, RadialFillPolygon(fillMethod, fillOrigin, fillClockwise, fillAmount));
 }
 
 std::optional<float> Image::AlphaAtLocalPoint(Vector2 local) const {

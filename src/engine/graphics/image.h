@@ -31,7 +31,7 @@ public:
     // The local rectangle the picture covers (narrower than rect() with preserveAspect).
     Rect drawRect() const;
     // For bar fills, the shown part of drawRect() and of the sprite's texture rectangle;
-    // the whole of both for every other type (radial fills are cut by the renderer).
+    // the whole of both for every other type (radial fills are cut into a fan as drawn).
     void FilledRects(Rect& local, Rect& texture) const;
     // The picture's alpha at a local point (clamped into the picture); empty without a
     // sprite or without an alpha mask that knows the texture.
@@ -42,6 +42,14 @@ public:
     bool AlphaHitTestPasses(Vector2 local) const;
 
     bool IsRaycastLocationValid(Vector2 screen, const Camera* camera) const override;
+
+protected:
+    // Its sprite (a plain rectangle of its colour without one) in drawRect(); a radial
+    // fill short of full as a fan.
+    void SubmitPass(DrawList& list, const DrawContext& context, const DrawPass& pass) const override;
+
+private:
+    bool IsRadiallyFilled() const;
 };
 
 } // namespace engine

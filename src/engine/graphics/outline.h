@@ -1,6 +1,7 @@
 #pragma once
-// An outline around the graphic on the same object: the renderer draws the graphic
-// again in `effectColor`, shifted by `effectDistance` in four directions, beneath it.
+// An outline around the graphic on the same object: the graphic draws itself again in
+// `effectColor`, shifted by `effectDistance` in four directions, beneath it. The graphic
+// learns of its outline as either of them is enabled.
 #include "engine/base/math_types.h"
 #include "engine/core/component.h"
 
@@ -15,6 +16,11 @@ public:
     bool useGraphicAlpha = true;
 
     static void Describe(Fields<Outline>& f);
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void TellGraphics() const;
 };
 
 } // namespace engine

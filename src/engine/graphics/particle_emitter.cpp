@@ -3,6 +3,8 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/core/fields.h"
+#include "engine/core/rect_transform.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/ui_field_codecs.h"
 
 #include <cmath>
@@ -29,7 +31,20 @@ void ParticleEmitter::Describe(Fields<ParticleEmitter>& f) {
         .method("Clear", &ParticleEmitter::Clear);
 }
 
-CURIO_COMPONENT_DERIVED(ParticleEmitter, Graphic)
+void ParticleEmitter::Submit(DrawList& list, const DrawContext& context) const {
+    QuadCommand quad;
+    if (sprite) {
+        quad.texture = sprite->texturePath;
+        quad.pixels = sprite->rect;
+    }
+    quad.placement = {rectTransform()->LocalToWorld(), context.screenOrigin};
+    for (const Particle& p : particles_) {
+        const float size = ParticleSize(p);
+        quad.local = {p.position.x - size / 2, p.position.y - size / 2, size, size};
+        quad.color = ParticleColorUnder(p, context.color);
+        list.AddQuad(quad);
+    }
+}
 
 void ParticleEmitter::Update() {
     Simulate(Time::deltaTime());
@@ -67,7 +82,11 @@ void ParticleEmitter::Clear() {
 }
 
 Color ParticleEmitter::ParticleColor(const Particle& p) const {
-    return Color::Lerp(startColor, endColor, p.life()) * finalColor();
+    return ParticleColorUnder(p, finalColor());
+}
+
+Color ParticleEmitter::ParticleColorUnder(const Particle& p, Color final) const {
+    return Color::Lerp(startColor, endColor, p.life()) * final;
 }
 
 float ParticleEmitter::ParticleSize(const Particle& p) const {

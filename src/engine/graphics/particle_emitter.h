@@ -2,7 +2,7 @@
 // A small 2D particle emitter: `rate` particles a second leave the object's pivot at
 // `speed` units a second within `spread` degrees of `direction`, live `lifetime`
 // seconds and fade from the start to the end colour and size. Particles live in the
-// emitter's local space; the renderer draws particles() with the sprite.
+// emitter's local space; each is drawn as a square of the sprite (an outline is not drawn).
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/sprite.h"
 
@@ -50,7 +50,10 @@ public:
     Color ParticleColor(const Particle& p) const;
     float ParticleSize(const Particle& p) const;
 
+    void Submit(DrawList& list, const DrawContext& context) const override;
+
 private:
+    Color ParticleColorUnder(const Particle& p, Color final) const;
     std::vector<Particle> particles_;
     float pending_ = 0;
 };

@@ -1,32 +1,39 @@
 #include "engine/graphics/screen_size.h"
 
+#include "engine/base/run_state.h"
+
 namespace engine {
 
 namespace {
-ScreenSize current;
-int changes = 0;
+// The screen the host reported to this run, and how often it changed.
+struct RunScreen {
+    ScreenSize size;
+    int changes = 0;
+};
 } // namespace
 
 const ScreenSize& ScreenSize::Get() {
-    return current;
+    return Run<RunScreen>().size;
 }
 
 void ScreenSize::Set(int width, int height, float dpi) {
-    if (current.width == width && current.height == height && current.dpi == dpi) return;
-    current.width = width;
-    current.height = height;
-    current.dpi = dpi;
-    ++changes;
+    auto& s = Run<RunScreen>();
+    if (s.size.width == width && s.size.height == height && s.size.dpi == dpi) return;
+    s.size.width = width;
+    s.size.height = height;
+    s.size.dpi = dpi;
+    ++s.changes;
 }
 
 void ScreenSize::SetFullScreen(bool value) {
-    if (current.fullScreen == value) return;
-    current.fullScreen = value;
-    ++changes;
+    auto& s = Run<RunScreen>();
+    if (s.size.fullScreen == value) return;
+    s.size.fullScreen = value;
+    ++s.changes;
 }
 
 int ScreenSize::version() {
-    return changes;
+    return Run<RunScreen>().changes;
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/rect_transform.h"
 #include "engine/graphics/canvas_group.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/font_metrics.h"
 
 #include <algorithm>
@@ -24,8 +25,6 @@ void Text::Describe(Fields<Text>& f) {
         .field("resizeTextMinSize", &Text::resizeTextMinSize)
         .field("resizeTextMaxSize", &Text::resizeTextMaxSize);
 }
-
-CURIO_COMPONENT_DERIVED(Text, Graphic)
 
 bool Text::Cache::operator==(const Cache& o) const {
     return text == o.text && font == o.font && fontSize == o.fontSize && minSize == o.minSize &&
@@ -113,6 +112,23 @@ void Text::Refresh() const {
 const std::vector<TextLine>& Text::lines() const {
     Refresh();
     return cache_.lines;
+}
+
+void Text::SubmitPass(DrawList& list, const DrawContext& context, const DrawPass& pass) const {
+    const Color final = context.color;
+    if (final.a <= 0 || lines().empty()) return;
+    TextCommand t;
+    t.id = GetInstanceID();
+    t.font = font.path;
+    t.fontSize = resolvedFontSize();
+    t.lines = &lines();
+    t.runTint = tintColor;
+    t.ownAlpha = color.a * tintColor.a;
+    t.color = pass.tint ? Color(pass.tint->r, pass.tint->g, pass.tint->b, pass.tint->a * final.a)
+                        : Color(1, 1, 1, final.a);
+    t.offset = pass.offset;
+    t.placement = {rectTransform()->LocalToWorld(), context.screenOrigin};
+    list.AddText(t);
 }
 
 float Text::preferredWidth() const {

@@ -1,8 +1,8 @@
 #pragma once
 // A text drawn in its rectangle: font, size (or the largest size between the best-fit
 // bounds that fits), alignment to one of nine anchors, wrapping at the width or running
-// over, lines past the height cut off or running over, and colour tags. The renderer
-// reads lines(): each line's runs with their colours, placed in the local rectangle.
+// over, lines past the height cut off or running over, and colour tags. It draws its
+// lines(): each line's runs with their colours, placed in the local rectangle.
 #include "engine/base/resource_path.h"
 #include "engine/graphics/graphic.h"
 #include "engine/graphics/text_layout.h"
@@ -47,6 +47,11 @@ public:
     float LayoutPreferred(int axis) const override {
         return axis == 0 ? preferredWidth() : preferredHeight();
     }
+
+protected:
+    // Its lines at the resolved size, faded by the final alpha; an outline pass in the
+    // outline's colour.
+    void SubmitPass(DrawList& list, const DrawContext& context, const DrawPass& pass) const override;
 
 private:
     struct Cache {

@@ -1,5 +1,6 @@
 #include "engine/graphics/texture_info.h"
 
+#include "engine/base/run_state.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 
@@ -10,7 +11,7 @@
 namespace engine {
 
 namespace {
-TextureInfo* current = nullptr;
+using RunTextureInfo = RunChoice<TextureInfo, PngTextureInfo>;
 
 std::uint32_t BigEndian(const unsigned char* p) {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
@@ -18,12 +19,11 @@ std::uint32_t BigEndian(const unsigned char* p) {
 } // namespace
 
 TextureInfo& TextureInfo::Current() {
-    static PngTextureInfo png;
-    return current ? *current : png;
+    return Run<RunTextureInfo>().Get();
 }
 
 void TextureInfo::SetCurrent(TextureInfo* info) {
-    current = info;
+    Run<RunTextureInfo>().chosen = info;
 }
 
 namespace {

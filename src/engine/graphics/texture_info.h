@@ -15,6 +15,7 @@ public:
     // Width and height in pixels of the texture at resource path `path`; empty when absent.
     virtual std::optional<Vector2> TextureSize(const std::string& path) = 0;
 
+    // The run's texture sizes; the PNG-header reader until something else is set.
     static TextureInfo& Current();
     // Null restores the PNG-header reader. The caller keeps ownership.
     static void SetCurrent(TextureInfo* info);

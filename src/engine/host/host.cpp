@@ -6,6 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/io/resources.h"
 #include "engine/platform/application.h"
+#include "engine/platform/link_launcher.h"
 #include "engine/platform/screen.h"
 
 #include <random>
@@ -91,7 +92,7 @@ bool Host::OpenBackends() {
         options_.dpi = SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0 ? ddpi : 96.0f;
     }
     if (!options_.headless) {
-        Application::SetLinkOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+        Application::SetLinkOpener(LinkLauncher::Open);
         Screen::SetFullScreenHandler([this](bool on) { RequestFullScreen(on); });
     }
     ReportScreen();
@@ -133,6 +134,8 @@ int Host::Finish() {
     if (finishedStatus_ == 1)
         Console::Error("curio: " + std::to_string(contentErrors_) + " content error(s); see the lines above");
     if (recorder_.isOpen()) recorder_.Close(Time::frameCount());
+    // Tools that drive headless runs (the soak run) read how far a run got.
+    if (options_.headless) Console::Info("HOST: " + std::to_string(framesRun_) + " frames stepped");
     for (size_t i = 0; i < screenshotsTaken_.size(); ++i)
         if (!screenshotsTaken_[i])
             Console::Warning("RENDER: the run ended before frame " +
@@ -202,6 +205,11 @@ void Host::CollectSdlEvents(std::vector<InputEvent>& out) {
         }
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             PushResize(e.window.data1, e.window.data2, out);
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                          e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+            Application::SetFocused(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
             continue;
         }
         if (IsFullScreenToggle(e)) RequestFullScreen(!fullScreen_);

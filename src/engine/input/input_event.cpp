@@ -3,7 +3,6 @@
 #include "engine/io/xml.h"
 
 #include <array>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -44,11 +43,9 @@ const KindInfo* InfoOf(InputEventKind kind) {
     return nullptr;
 }
 
+// Exact: a replay must see the very positions the run saw.
 std::string Number(float v) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << v;
-    return out.str();
+    return xml::InvariantNumberText(v);
 }
 
 // Names may hold spaces ("Left Alt"): they are written in double quotes.

@@ -38,6 +38,19 @@ bool ReadNumber(const xml::Document& doc, pugi::xml_node node, const char* attr,
     return true;
 }
 
+// A second entry of a name would silently take the first one's place in the input state.
+template <class Entry>
+bool Repeated(const xml::Document& doc, pugi::xml_node node, const char* what, const std::string& name,
+              const std::vector<Entry>& kept) {
+    for (auto& e : kept)
+        if (e.name == name) {
+            Console::Error("INPUT: " + doc.Where(node) + ": the " + what + " \"" + name +
+                           "\" is given twice; the first counts");
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 bool InputMap::Load(const std::filesystem::path& file) {
@@ -56,6 +69,7 @@ bool InputMap::Load(const std::filesystem::path& file) {
             Console::Error("INPUT: " + doc.Where(node) + ": a button needs a name");
             continue;
         }
+        if (Repeated(doc, node, "button", b.name, buttons_)) continue;
         if (ReadMouse(doc, node, b.mouse)) buttons_.push_back(std::move(b));
     }
     for (auto node : doc.root().children("axis")) {
@@ -73,6 +87,7 @@ bool InputMap::Load(const std::filesystem::path& file) {
                            ": an axis needs a name, and wheel is \"x\" or \"y\"");
             continue;
         }
+        if (Repeated(doc, node, "axis", a.name, axes_)) continue;
         if (ReadNumber(doc, node, "deadZone", a.deadZone) && ReadNumber(doc, node, "scale", a.scale))
             axes_.push_back(std::move(a));
     }

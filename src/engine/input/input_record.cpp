@@ -64,14 +64,14 @@ std::uint64_t InputRecord::LastFrame() const {
 std::string InputRecord::HeaderText(const RecordHeader& h) {
     std::ostringstream out;
     out.imbue(std::locale::classic());
-    out.precision(9);
     out << kMagic << "\n";
     out << "# what the run needs: start scene, random seed, seconds per frame, screen size, dpi\n";
     out << "scene " << h.scene << "\n";
     out << "seed " << h.seed << "\n";
-    out << "frame_time " << h.frameTime << "\n";
+    // Exact, so that a replay steps frames of the very length the recorded run stepped.
+    out << "frame_time " << xml::InvariantNumberText(h.frameTime) << "\n";
     out << "size " << h.width << " " << h.height << "\n";
-    out << "dpi " << h.dpi << "\n";
+    out << "dpi " << xml::InvariantNumberText(h.dpi) << "\n";
     out << "# frame event values (positions in pixels from the bottom-left corner)\n";
     return out.str();
 }
@@ -106,6 +106,8 @@ std::optional<InputRecord> InputRecord::Parse(const std::string& text, const std
             magic = true;
             continue;
         }
+        // The end line is the last: an event after it would never be replayed.
+        if (record.endFrame) return fail("nothing may follow the end line");
         const auto space = line.find(' ');
         const std::string first = line.substr(0, space);
         const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space + 1));

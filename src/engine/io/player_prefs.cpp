@@ -1,22 +1,20 @@
 #include "engine/io/player_prefs.h"
 
 #include "engine/base/console.h"
+#include "engine/base/run_state.h"
 
 namespace engine {
 
 namespace {
+// The run's facade: where calls go, and the store in memory they fall back to.
 struct FacadeState {
     PrefStore* current = nullptr;
     // Said once each time calls fall back to memory, so a missing SetCurrent is noticed.
     bool warned = false;
+    PrefStore memory;
 };
 FacadeState& State() {
-    static FacadeState state;
-    return state;
-}
-PrefStore& MemoryStore() {
-    static PrefStore store;
-    return store;
+    return Run<FacadeState>();
 }
 } // namespace
 
@@ -26,12 +24,14 @@ void PlayerPrefs::SetCurrent(PrefStore* store) {
 }
 
 PrefStore* PlayerPrefs::Current() {
-    return State().current;
+    // Looks without making the state: a store's destructor asks this while its run ends.
+    auto* state = CurrentRunState().Find<FacadeState>();
+    return state ? state->current : nullptr;
 }
 
 PrefStore& PlayerPrefs::Target() {
-    auto current = State().current;
-    return current ? *current : MemoryStore();
+    auto& state = State();
+    return state.current ? *state.current : state.memory;
 }
 
 PrefStore& PlayerPrefs::WriteTarget() {

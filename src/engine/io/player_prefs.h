@@ -1,8 +1,9 @@
 #pragma once
 // Static access to the preference store for game code: PlayerPrefs::GetInt("Stars_L5", 0).
-// Every call goes to the current store. With no current store, reads and writes go to one
-// process-wide store held in memory: reads answer what was written there during this run, or
-// the default, and nothing ever reaches a file, so tests and tools can run without a data folder.
+// Every call goes to the run's current store (the engine's, on its data folder). With no
+// current store, reads and writes go to a store the run holds in memory: reads answer what was
+// written there during this run, or the default, and nothing ever reaches a file, so tests and
+// tools can run without a data folder.
 #include "engine/io/pref_store.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "engine/io/resources.h"
 
 #include "engine/base/console.h"
+#include "engine/base/run_state.h"
 
 #include <fstream>
 #include <sstream>
@@ -10,9 +11,12 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+// The run's content folder (the engine sets it from its configuration).
+struct ContentRoot {
+    fs::path root = "content";
+};
 fs::path& Root() {
-    static fs::path root = "content";
-    return root;
+    return Run<ContentRoot>().root;
 }
 
 bool Refuse(std::string_view path, const char* why) {

@@ -11,6 +11,7 @@ namespace engine {
 
 class Resources {
 public:
+    // The run's content folder: the engine's configured one ("content" outside any engine).
     static void SetContentRoot(const std::filesystem::path& contentDir);
     static const std::filesystem::path& ContentRoot();
     static std::filesystem::path ResourcesRoot();

@@ -194,4 +194,20 @@ std::optional<int> ParseDecimalInteger(std::string_view t) {
     return static_cast<int>(v);
 }
 
+namespace {
+template <class T> std::string ShortestText(T value) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+} // namespace
+
+std::string InvariantNumberText(double value) {
+    return ShortestText(value);
+}
+
+std::string InvariantNumberText(float value) {
+    return ShortestText(value);
+}
+
 } // namespace engine::xml

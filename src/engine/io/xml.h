@@ -54,5 +54,8 @@ std::optional<double> ParseInvariantNumber(std::string_view text);
 // A decimal integer: optional surrounding white space and leading sign, digits only,
 // within the 32-bit range.
 std::optional<int> ParseDecimalInteger(std::string_view text);
+// The shortest text that ParseInvariantNumber reads back as exactly `value` (finite values).
+std::string InvariantNumberText(double value);
+std::string InvariantNumberText(float value);
 
 } // namespace engine::xml

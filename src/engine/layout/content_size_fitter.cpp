@@ -15,8 +15,6 @@ void ContentSizeFitter::Describe(Fields<ContentSizeFitter>& f) {
         .field("verticalFit", &ContentSizeFitter::verticalFit, modes);
 }
 
-CURIO_COMPONENT(ContentSizeFitter)
-
 void ContentSizeFitter::OnEnable() {
     LayoutRebuilder::EnsureHooked();
 }

@@ -35,8 +35,6 @@ void GridLayoutGroup::Describe(Fields<GridLayoutGroup>& f) {
         .field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
-CURIO_COMPONENT(GridLayoutGroup)
-
 float GridLayoutGroup::SpanOf(int axis, int cells) const {
     float cell = axis == 0 ? cellSize.x : cellSize.y;
     float gap = axis == 0 ? spacing.x : spacing.y;

@@ -8,6 +8,4 @@ void HorizontalLayoutGroup::Describe(Fields<HorizontalLayoutGroup>& f) {
     DescribeCommon(f);
 }
 
-CURIO_COMPONENT(HorizontalLayoutGroup)
-
 } // namespace engine

@@ -15,6 +15,4 @@ void LayoutElement::Describe(Fields<LayoutElement>& f) {
         .field("layoutPriority", &LayoutElement::layoutPriority);
 }
 
-CURIO_COMPONENT(LayoutElement)
-
 } // namespace engine

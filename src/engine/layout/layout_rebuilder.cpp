@@ -8,13 +8,13 @@
 #include "engine/layout/content_size_fitter.h"
 #include "engine/layout/layout_group.h"
 
-#include <memory>
-
 namespace engine {
 
 namespace {
-// Lives as long as the hook in the engine's frame: it expires with its engine.
-std::weak_ptr<int> hookToken;
+// Whether this run's frame has the layout pass; the hook goes with the engine.
+struct LayoutHook {
+    bool installed = false;
+};
 
 bool TakesPartInLayout(const GameObject* o) {
     for (auto& c : o->components())
@@ -27,10 +27,11 @@ bool TakesPartInLayout(const GameObject* o) {
 
 void LayoutRebuilder::EnsureHooked() {
     auto* engine = Engine::Current();
-    if (!engine || !hookToken.expired()) return;
-    auto token = std::make_shared<int>(0);
-    hookToken = token;
-    engine->AddPhaseHook(FramePhase::Layout, [token] { RebuildAll(); });
+    if (!engine) return;
+    auto& hook = engine->state().Get<LayoutHook>();
+    if (hook.installed) return;
+    hook.installed = true;
+    engine->AddPhaseHook(FramePhase::Layout, [] { RebuildAll(); });
 }
 
 void LayoutRebuilder::RebuildSubtree(GameObject* object) {

@@ -8,6 +8,4 @@ void VerticalLayoutGroup::Describe(Fields<VerticalLayoutGroup>& f) {
     DescribeCommon(f);
 }
 
-CURIO_COMPONENT(VerticalLayoutGroup)
-
 } // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/platform/application.h"
 
 #include "engine/base/console.h"
+#include "engine/base/run_state.h"
 #include "engine/core/engine.h"
+#include "engine/core/event.h"
 #include "engine/io/player_prefs.h"
 #include "engine/platform/platform_settings.h"
 
@@ -15,8 +17,15 @@ namespace engine {
 namespace {
 
 constexpr const char* kDeviceIdKey = "engine.deviceUniqueIdentifier";
-int frameRate = 60;
-std::function<bool(const std::string&)> linkOpener;
+
+// What this run asked for and where its links go (the host's browser, or nowhere).
+struct RunApplication {
+    int frameRate = 60;
+    std::function<bool(const std::string&)> linkOpener;
+};
+RunApplication& App() {
+    return Run<RunApplication>();
+}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -31,6 +40,12 @@ std::string NewDeviceId() {
         id += "0123456789abcdef"[hex(device)];
     return id;
 }
+
+// The focus of this run's window and who wants to hear of its changes.
+struct FocusState {
+    bool focused = true;
+    Signal<bool> changed;
+};
 
 std::string LanguageName(const std::string& code) {
     static const std::pair<const char*, const char*> names[] = {
@@ -63,7 +78,7 @@ bool Application::IsOpenableUrl(const std::string& url) {
 }
 
 void Application::SetLinkOpener(std::function<bool(const std::string&)> opener) {
-    linkOpener = std::move(opener);
+    App().linkOpener = std::move(opener);
 }
 
 bool Application::OpenURL(const std::string& url) {
@@ -71,11 +86,12 @@ bool Application::OpenURL(const std::string& url) {
         Console::Warning("APPLICATION: OpenURL refused \"" + url + "\": only http and https links open");
         return false;
     }
-    if (!linkOpener) {
+    auto& opener = App().linkOpener;
+    if (!opener) {
         Console::Info("APPLICATION: OpenURL " + url + " (not opened: no browser in this run)");
         return true;
     }
-    if (!linkOpener(url)) Console::Warning("APPLICATION: OpenURL " + url + " could not be opened");
+    if (!opener(url)) Console::Warning("APPLICATION: OpenURL " + url + " could not be opened");
     return true;
 }
 
@@ -106,11 +122,11 @@ NetworkReachability Application::internetReachability() {
 }
 
 int Application::targetFrameRate() {
-    return frameRate;
+    return App().frameRate;
 }
 
 void Application::SetTargetFrameRate(int fps) {
-    frameRate = fps;
+    App().frameRate = fps;
 }
 
 std::string Application::systemLanguage() {
@@ -129,6 +145,25 @@ std::string Application::systemLanguage() {
     }
     SDL_free(locales);
     return name.empty() ? "English" : name;
+}
+
+bool Application::isFocused() {
+    return Run<FocusState>().focused;
+}
+
+void Application::SetFocused(bool focused) {
+    auto& state = Run<FocusState>();
+    if (state.focused == focused) return;
+    state.focused = focused;
+    state.changed.Invoke(focused);
+}
+
+int Application::AddFocusListener(std::function<void(bool)> listener) {
+    return Run<FocusState>().changed.AddListener(std::move(listener));
+}
+
+void Application::RemoveFocusListener(int id) {
+    Run<FocusState>().changed.RemoveListener(id);
 }
 
 } // namespace engine

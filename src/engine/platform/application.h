@@ -1,7 +1,7 @@
 #pragma once
 // The application as game code sees it: quitting, opening links (http and https only),
 // the development flag, the data folder, the device identifier, internet reachability,
-// the target frame rate and the device's language.
+// the target frame rate, the device's language and the window's focus.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -37,6 +37,14 @@ public:
     // The device's language as a name ("English", "Russian", "ChineseSimplified"): the setting
     // CURIO_LANGUAGE, else the system's preferred locale; "English" when unknown.
     static std::string systemLanguage();
+
+    // Whether the game's window has the input focus (a run starts focused).
+    static bool isFocused();
+    // The windowed host reports a change of focus; the listeners of this run hear it.
+    static void SetFocused(bool focused);
+    // Called with the new focus state on every change; the id is for RemoveFocusListener.
+    static int AddFocusListener(std::function<void(bool)> listener);
+    static void RemoveFocusListener(int id);
 };
 
 } // namespace engine

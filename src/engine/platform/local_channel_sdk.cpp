@@ -1,6 +1,7 @@
 #include "engine/platform/local_channel_sdk.h"
 
 #include "engine/base/console.h"
+#include "engine/base/run_state.h"
 #include "engine/io/xml.h"
 #include "engine/platform/ad_overlay.h"
 #include "engine/platform/application.h"
@@ -9,16 +10,15 @@
 namespace engine {
 
 namespace {
-ChannelSdk* current = nullptr;
+using RunSdk = RunChoice<ChannelSdk, LocalChannelSdk>;
 } // namespace
 
 ChannelSdk& ChannelSdk::Current() {
-    static LocalChannelSdk local;
-    return current ? *current : local;
+    return Run<RunSdk>().Get();
 }
 
 void ChannelSdk::SetCurrent(ChannelSdk* sdk) {
-    current = sdk;
+    Run<RunSdk>().chosen = sdk;
 }
 
 void LocalChannelSdk::Init() {

@@ -1,6 +1,7 @@
 #include "engine/platform/local_package_manager.h"
 
 #include "engine/base/console.h"
+#include "engine/base/run_state.h"
 #include "engine/platform/platform_settings.h"
 
 #include <sstream>
@@ -8,7 +9,7 @@
 namespace engine {
 
 namespace {
-PackageManager* current = nullptr;
+using RunPackages = RunChoice<PackageManager, LocalPackageManager>;
 
 std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t");
@@ -17,12 +18,11 @@ std::string Trim(const std::string& s) {
 } // namespace
 
 PackageManager& PackageManager::Current() {
-    static LocalPackageManager local;
-    return current ? *current : local;
+    return Run<RunPackages>().Get();
 }
 
 void PackageManager::SetCurrent(PackageManager* manager) {
-    current = manager;
+    Run<RunPackages>().chosen = manager;
 }
 
 std::set<std::string> LocalPackageManager::Installed() const {

@@ -1,6 +1,7 @@
 #include "engine/platform/local_purchase_service.h"
 
 #include "engine/base/console.h"
+#include "engine/base/run_state.h"
 #include "engine/platform/platform_settings.h"
 
 #include <algorithm>
@@ -8,16 +9,15 @@
 namespace engine {
 
 namespace {
-PurchaseService* current = nullptr;
+using RunStore = RunChoice<PurchaseService, LocalPurchaseService>;
 } // namespace
 
 PurchaseService& PurchaseService::Current() {
-    static LocalPurchaseService local;
-    return current ? *current : local;
+    return Run<RunStore>().Get();
 }
 
 void PurchaseService::SetCurrent(PurchaseService* service) {
-    current = service;
+    Run<RunStore>().chosen = service;
 }
 
 void LocalPurchaseService::Initialize(const std::vector<StoreProduct>& products) {

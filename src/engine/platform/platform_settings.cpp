@@ -1,14 +1,19 @@
 #include "engine/platform/platform_settings.h"
 
+#include "engine/base/run_state.h"
+
 #include <cstdlib>
 #include <map>
 
 namespace engine {
 
 namespace {
+// What this run set in code; the environment stays the process's.
+struct RunOverrides {
+    std::map<std::string, std::string> values;
+};
 std::map<std::string, std::string>& Overrides() {
-    static std::map<std::string, std::string> values;
-    return values;
+    return Run<RunOverrides>().values;
 }
 } // namespace
 

@@ -12,8 +12,6 @@ void RewardIntervalTimer::Describe(Fields<RewardIntervalTimer>& f) {
     f.field("interval", &RewardIntervalTimer::interval);
 }
 
-CURIO_COMPONENT(RewardIntervalTimer)
-
 void RewardIntervalTimer::Awake() {
     if (!FindService<RewardIntervalTimer>()) ProvideService<RewardIntervalTimer>(this, gameObject());
 }

@@ -1,11 +1,19 @@
 #include "engine/platform/screen.h"
 
+#include "engine/base/run_state.h"
 #include "engine/graphics/screen_size.h"
 
 namespace engine {
 
 namespace {
-std::function<void(bool)> fullScreenHandler;
+// Where this run's full-screen requests go, and who hears of a change.
+struct RunScreenHooks {
+    std::function<void(bool)> fullScreenHandler;
+    Signal<> changed;
+};
+RunScreenHooks& Hooks() {
+    return Run<RunScreenHooks>();
+}
 } // namespace
 
 int Screen::width() {
@@ -25,18 +33,17 @@ bool Screen::fullScreen() {
 }
 
 void Screen::SetFullScreen(bool value) {
-    if (fullScreenHandler) return fullScreenHandler(value);
+    if (auto& handler = Hooks().fullScreenHandler) return handler(value);
     const ScreenSize& s = ScreenSize::Get();
     Report(s.width, s.height, s.dpi, value);
 }
 
 Signal<>& Screen::changed() {
-    static Signal<> signal;
-    return signal;
+    return Hooks().changed;
 }
 
 void Screen::SetFullScreenHandler(std::function<void(bool)> handler) {
-    fullScreenHandler = std::move(handler);
+    Hooks().fullScreenHandler = std::move(handler);
 }
 
 void Screen::Report(int w, int h, float d, bool full) {

@@ -1,21 +1,19 @@
 #pragma once
-// Draws the interface model: every drawn root canvas in draw order (camera canvases by
-// camera depth and sorting order, then overlays by sorting order), each canvas's graphics
-// in hierarchy order, clipped to its camera's viewport. Images are tinted by their final
-// colour (canvas groups included), rotated, scaled, flipped and filled; texts come from
-// the text renderer; particles are drawn as small quads.
+// Draws a frame: clears the screen, has the canvas walk fill the frame's draw list (see
+// engine/graphics/canvas_walker.h) and turns its commands into SDL calls. Quads and fans
+// go through the quad batch with their textures from the cache (a plain rectangle when the
+// picture is missing), texts through the text renderer; a clip command sets SDL's clip
+// rectangle, and nothing is drawn while it holds no pixel.
+#include "engine/graphics/draw_list.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/texture_cache.h"
 
 #include <SDL.h>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
-class Canvas;
-class Graphic;
-class Image;
-class Outline;
-class ParticleEmitter;
 class TextRenderer;
 
 class CanvasRenderer {
@@ -24,22 +22,25 @@ public:
 
     // Clears to `background` and draws every drawn canvas.
     void DrawFrame(Color background = Color::Black());
-    // One canvas, clipped to its camera's viewport, on a screen `screenHeight` pixels high.
-    void DrawCanvas(const Canvas& canvas, QuadBatch& batch, int screenHeight);
-    int drawnLastFrame() const { return drawn_; }
+    // Draws `list` over what the target holds; the clip is lifted afterwards.
+    void Draw(const DrawList& list);
+    // Graphics the last frame drew.
+    int drawnLastFrame() const { return list_.graphicCount(); }
 
 private:
-    void DrawGraphic(Graphic& graphic, QuadBatch& batch);
-    void DrawPlain(Graphic& graphic, QuadBatch& batch, Color color, Vector2 offset, const Color* tint);
-    void DrawOutline(Graphic& graphic, const Outline& outline, QuadBatch& batch, Color color);
-    void DrawParticles(ParticleEmitter& emitter, QuadBatch& batch);
-    void DrawImage(Image& image, QuadBatch& batch, Color color, Vector2 offset);
-    QuadSource SourceOf(const Image& image);
+    void Play(const QuadCommand& quad, const DrawList& list, QuadBatch& batch);
+    void Play(const FanCommand& fan, const DrawList& list, QuadBatch& batch);
+    void Play(const TextCommand& text, const DrawList& list, QuadBatch& batch);
+    void Play(const ClipCommand& clip, const DrawList& list, QuadBatch& batch);
+    QuadSource SourceOf(const QuadCommand& quad);
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     TextRenderer* texts_;
-    int drawn_ = 0;
+    DrawList list_; // kept, so each frame reuses its storage
+    int screenHeight_ = 0;
+    std::optional<SDL_Rect> clip_; // as set on the renderer while a list is drawn
+    bool clipEmpty_ = false;
 };
 
 } // namespace engine

@@ -1,9 +1,8 @@
 #include "engine/render/quad_batch.h"
 
-#include "engine/graphics/camera.h"
-
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -21,37 +20,37 @@ SDL_Color ToSdlColor(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
-SDL_FPoint QuadBatch::ToScreen(Vector2 world, const Camera* camera) const {
-    Vector2 s = Camera::WorldToScreen(camera, world);
+SDL_FPoint QuadBatch::ToScreen(Vector2 world, Vector2 screenOrigin) const {
+    Vector2 s = world + screenOrigin;
     return {s.x, static_cast<float>(screenHeight_) - s.y};
 }
 
-SDL_Vertex QuadBatch::Vertex(const QuadSource& s, Rect local, Vector2 unit, const Affine2D& toWorld,
-                             const Camera* camera, SDL_Color color) const {
+SDL_Vertex QuadBatch::Vertex(const QuadSource& s, Rect local, Vector2 unit, const DrawPlacement& at,
+                             SDL_Color color) const {
     Vector2 p{local.x + unit.x * local.width, local.y + unit.y * local.height};
     const float u = (s.pixels.x + unit.x * s.pixels.width) / s.textureSize.x;
     const float v = 1 - (s.pixels.y + unit.y * s.pixels.height) / s.textureSize.y;
-    return {ToScreen(toWorld.Apply(p), camera), color, {u, v}};
+    return {ToScreen(at.toWorld.Apply(p), at.screenOrigin), color, {u, v}};
 }
 
-void QuadBatch::DrawQuad(const QuadSource& s, Rect local, const Affine2D& m, const Camera* camera,
-                         Color color) {
+void QuadBatch::DrawQuad(const QuadSource& s, Rect local, const DrawPlacement& at, Color color) {
     if (!s.texture || local.width <= 0 || local.height <= 0 || color.a <= 0) return;
     const SDL_Color c = ToSdlColor(color);
+    const Affine2D& m = at.toWorld;
     const bool axisAligned = std::abs(m.b) < kEpsilon && std::abs(m.c) < kEpsilon;
     const bool skewed = std::abs(m.a * m.c + m.b * m.d) > kEpsilon;
-    if (!axisAligned && !skewed) return CopyTurned(s, local, m, camera, c);
+    if (!axisAligned && !skewed) return CopyTurned(s, local, at, c);
     if (!axisAligned) {
         SDL_SetTextureColorMod(s.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(s.texture, 255);
-        SDL_Vertex v[4] = {Vertex(s, local, {0, 0}, m, camera, c), Vertex(s, local, {0, 1}, m, camera, c),
-                           Vertex(s, local, {1, 1}, m, camera, c), Vertex(s, local, {1, 0}, m, camera, c)};
+        SDL_Vertex v[4] = {Vertex(s, local, {0, 0}, at, c), Vertex(s, local, {0, 1}, at, c),
+                           Vertex(s, local, {1, 1}, at, c), Vertex(s, local, {1, 0}, at, c)};
         const int indices[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(renderer_, s.texture, v, 4, indices, 6);
         return;
     }
-    const SDL_FPoint a = ToScreen(m.Apply(local.min()), camera);
-    const SDL_FPoint b = ToScreen(m.Apply(local.max()), camera);
+    const SDL_FPoint a = ToScreen(m.Apply(local.min()), at.screenOrigin);
+    const SDL_FPoint b = ToScreen(m.Apply(local.max()), at.screenOrigin);
     const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     const SDL_Rect src = SourceRect(s);
     SDL_SetTextureColorMod(s.texture, c.r, c.g, c.b);
@@ -71,12 +70,12 @@ SDL_Rect QuadBatch::SourceRect(const QuadSource& s) {
 }
 
 // A turned (and perhaps mirrored) rectangle without skew: SDL's own rotated copy.
-void QuadBatch::CopyTurned(const QuadSource& s, Rect local, const Affine2D& m, const Camera* camera,
-                           SDL_Color c) {
+void QuadBatch::CopyTurned(const QuadSource& s, Rect local, const DrawPlacement& at, SDL_Color c) {
+    const Affine2D& m = at.toWorld;
     const bool mirrored = m.Determinant() < 0;
     const Vector2 xAxis = mirrored ? Vector2{-m.a, -m.b} : Vector2{m.a, m.b};
     const float w = xAxis.Length() * local.width, h = Vector2{m.c, m.d}.Length() * local.height;
-    const SDL_FPoint centre = ToScreen(m.Apply(local.center()), camera);
+    const SDL_FPoint centre = ToScreen(m.Apply(local.center()), at.screenOrigin);
     const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     const double degrees = -std::atan2(xAxis.y, xAxis.x) * 180.0 / 3.14159265358979323846;
     const SDL_Rect src = SourceRect(s);
@@ -86,14 +85,14 @@ void QuadBatch::CopyTurned(const QuadSource& s, Rect local, const Affine2D& m, c
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-void QuadBatch::DrawFan(const QuadSource& s, Rect local, const std::vector<Vector2>& unit, const Affine2D& m,
-                        const Camera* camera, Color color) {
+void QuadBatch::DrawFan(const QuadSource& s, Rect local, std::span<const Vector2> unit,
+                        const DrawPlacement& at, Color color) {
     if (!s.texture || unit.size() < 3 || color.a <= 0) return;
     const SDL_Color c = ToSdlColor(color);
     std::vector<SDL_Vertex> v;
     v.reserve(unit.size());
     for (auto p : unit)
-        v.push_back(Vertex(s, local, p, m, camera, c));
+        v.push_back(Vertex(s, local, p, at, c));
     std::vector<int> indices;
     for (size_t i = 1; i + 1 < unit.size(); ++i)
         indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});

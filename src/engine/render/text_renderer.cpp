@@ -1,7 +1,6 @@
 #include "engine/render/text_renderer.h"
 
 #include "engine/core/rect_transform.h"
-#include "engine/graphics/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,16 +13,16 @@ namespace {
 const std::string kBoldFont = "Fonts/DejaVuSans-Bold";
 
 // A run's colour without the text's own alpha: fades then need no new texture.
-Color RelativeColor(const Text& text, const TextRun& run) {
-    Color c = run.color * text.tintColor;
-    const float base = text.color.a * text.tintColor.a;
-    c.a = base > 0 ? std::clamp((run.color.a * text.tintColor.a) / base, 0.0f, 1.0f) : 1.0f;
+Color RelativeColor(const TextCommand& text, const TextRun& run) {
+    Color c = run.color * text.runTint;
+    const float base = text.ownAlpha;
+    c.a = base > 0 ? std::clamp((run.color.a * text.runTint.a) / base, 0.0f, 1.0f) : 1.0f;
     return c;
 }
 
-std::string FontOf(const Text& text, const TextRun& run) {
-    if (run.bold && (text.font.empty() || text.font.path == "Fonts/DejaVuSans")) return kBoldFont;
-    return text.font.path;
+std::string FontOf(const TextCommand& text, const TextRun& run) {
+    if (run.bold && (text.font.empty() || text.font == "Fonts/DejaVuSans")) return kBoldFont;
+    return std::string(text.font);
 }
 
 } // namespace
@@ -35,10 +34,10 @@ TextRenderer::~TextRenderer() {
         if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
-std::string TextRenderer::KeyOf(const Text& text, int pixelSize, float scale) {
+std::string TextRenderer::KeyOf(const TextCommand& text, int pixelSize, float scale) {
     std::ostringstream key;
-    key << text.font.path << '|' << pixelSize << '|' << scale << '|';
-    for (const TextLine& line : text.lines()) {
+    key << text.font << '|' << pixelSize << '|' << scale << '|';
+    for (const TextLine& line : *text.lines) {
         key << '\n' << line.x << ',' << line.y << ':';
         for (const TextRun& run : line.runs) {
             const SDL_Color c = ToSdlColor(RelativeColor(text, run));
@@ -49,8 +48,8 @@ std::string TextRenderer::KeyOf(const Text& text, int pixelSize, float scale) {
     return key.str();
 }
 
-SDL_Surface* TextRenderer::RenderLines(const Text& text, int pixelSize, float scale, Rect& local) {
-    const auto& lines = text.lines();
+SDL_Surface* TextRenderer::RenderLines(const TextCommand& text, int pixelSize, float scale, Rect& local) {
+    const auto& lines = *text.lines;
     float left = 1e9f, right = -1e9f, top = -1e9f, bottom = 1e9f;
     for (const TextLine& line : lines) {
         left = std::min(left, line.x);
@@ -93,7 +92,7 @@ SDL_Surface* TextRenderer::RenderLines(const Text& text, int pixelSize, float sc
     return target;
 }
 
-bool TextRenderer::Render(const Text& text, int pixelSize, float scale, Entry& e) {
+bool TextRenderer::Render(const TextCommand& text, int pixelSize, float scale, Entry& e) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
     ++renders_;
@@ -105,13 +104,11 @@ bool TextRenderer::Render(const Text& text, int pixelSize, float scale, Entry& e
     return e.texture != nullptr;
 }
 
-void TextRenderer::Draw(const Text& text, QuadBatch& batch, Vector2 offset, const Color* tint) {
-    const Color final = text.finalColor();
-    if (final.a <= 0 || text.lines().empty()) return;
-    const Affine2D toWorld = text.rectTransform()->LocalToWorld();
-    const float scale = std::max(0.01f, std::sqrt(std::abs(toWorld.Determinant())));
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.resolvedFontSize() * scale)));
-    Entry& e = entries_[text.GetInstanceID()];
+void TextRenderer::Draw(const TextCommand& text, QuadBatch& batch) {
+    if (!text.lines || text.lines->empty()) return;
+    const float scale = std::max(0.01f, std::sqrt(std::abs(text.placement.toWorld.Determinant())));
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+    Entry& e = entries_[text.id];
     e.used = true;
     std::string key = KeyOf(text, pixelSize, scale);
     if (key != e.key || !e.texture) {
@@ -124,10 +121,9 @@ void TextRenderer::Draw(const Text& text, QuadBatch& batch, Vector2 offset, cons
                       {static_cast<float>(w), static_cast<float>(h)},
                       {0, 0, static_cast<float>(w), static_cast<float>(h)}};
     Rect local = e.local;
-    local.x += offset.x;
-    local.y += offset.y;
-    const Color color = tint ? Color(tint->r, tint->g, tint->b, tint->a * final.a) : Color(1, 1, 1, final.a);
-    batch.DrawQuad(source, local, toWorld, text.canvasCamera(), color);
+    local.x += text.offset.x;
+    local.y += text.offset.y;
+    batch.DrawQuad(source, local, text.placement, text.color);
 }
 
 void TextRenderer::Sweep() {

@@ -1,8 +1,9 @@
 #pragma once
-// Texts as textures: each Text widget's lines are rendered with SDL_ttf at the pixel size
-// it shows at, into one texture kept until its lines, colours or scale change. Fades of
-// the text or its groups only change the alpha the texture is drawn with.
+// Texts as textures: the lines of each text command are rendered with SDL_ttf at the pixel
+// size they show at, into one texture per text (its id) kept until the lines, colours,
+// font or scale change. Fades only change the alpha the texture is drawn with.
 #include "engine/base/math_types.h"
+#include "engine/graphics/draw_command.h"
 #include "engine/render/quad_batch.h"
 #include "engine/text/font_library.h"
 
@@ -13,9 +14,6 @@
 
 namespace engine {
 
-class Text;
-struct TextLine;
-
 class TextRenderer {
 public:
     TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
@@ -23,9 +21,8 @@ public:
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-    // Draws the text's lines, moved by `offset` local units, with `tint` over their colours
-    // (white keeps them; an outline passes its colour).
-    void Draw(const Text& text, QuadBatch& batch, Vector2 offset = {}, const Color* tint = nullptr);
+    // Draws the command's lines, rendering them first when they are new or changed.
+    void Draw(const TextCommand& text, QuadBatch& batch);
     // Texts rendered since the start (a text drawn unchanged is not rendered again).
     int renderCount() const { return renders_; }
     // Forgets the textures of texts that were not drawn since the last call.
@@ -38,9 +35,9 @@ private:
         Rect local; // where the texture lies in the text's local space
         bool used = false;
     };
-    static std::string KeyOf(const Text& text, int pixelSize, float scale);
-    bool Render(const Text& text, int pixelSize, float scale, Entry& entry);
-    SDL_Surface* RenderLines(const Text& text, int pixelSize, float scale, Rect& local);
+    static std::string KeyOf(const TextCommand& text, int pixelSize, float scale);
+    bool Render(const TextCommand& text, int pixelSize, float scale, Entry& entry);
+    SDL_Surface* RenderLines(const TextCommand& text, int pixelSize, float scale, Rect& local);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;

@@ -23,10 +23,10 @@ TextureCache::~TextureCache() {
     if (white_) SDL_DestroyTexture(white_);
 }
 
-TextureCache::Entry* TextureCache::Find(const std::string& path) {
+TextureCache::Entry* TextureCache::Find(std::string_view path) {
     auto it = entries_.find(path);
     if (it != entries_.end()) return it->second.surface ? &it->second : nullptr;
-    Entry& e = entries_[path];
+    Entry& e = entries_[std::string(path)];
     // A missing picture is the content reader's to report (it knows the file and line).
     auto file = Resources::Locate(path, {".png", ".svg"});
     if (!file) return nullptr;
@@ -58,14 +58,15 @@ std::optional<float> TextureCache::AlphaAt(const std::string& path, Vector2 pixe
     return static_cast<float>(row[x * 4 + 3]) / 255.0f;
 }
 
-SDL_Texture* TextureCache::Texture(const std::string& path) {
+SDL_Texture* TextureCache::Texture(std::string_view path) {
     if (!renderer_) return nullptr;
     Entry* e = Find(path);
     if (!e) return nullptr;
     if (!e->texture) {
         e->texture = SDL_CreateTextureFromSurface(renderer_, e->surface);
         if (!e->texture) {
-            Console::Error("RENDER: \"" + path + "\" cannot become a texture: " + SDL_GetError());
+            Console::Error("RENDER: \"" + std::string(path) +
+                           "\" cannot become a texture: " + SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);

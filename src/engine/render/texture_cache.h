@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -21,7 +22,7 @@ public:
     std::optional<Vector2> TextureSize(const std::string& path) override;
     std::optional<float> AlphaAt(const std::string& path, Vector2 pixel) override;
     // The texture for `path` on the renderer; null when the picture is missing (reported once).
-    SDL_Texture* Texture(const std::string& path);
+    SDL_Texture* Texture(std::string_view path);
     // A 1x1 white texture, for images without a sprite.
     SDL_Texture* White();
     int loadedCount() const { return static_cast<int>(entries_.size()); }
@@ -31,9 +32,9 @@ private:
         SDL_Surface* surface = nullptr; // RGBA, kept for the alpha mask
         SDL_Texture* texture = nullptr;
     };
-    Entry* Find(const std::string& path);
+    Entry* Find(std::string_view path);
     SDL_Renderer* renderer_;
-    std::map<std::string, Entry> entries_; // an entry without a surface: known to be missing
+    std::map<std::string, Entry, std::less<>> entries_; // an entry without a surface: known to be missing
     SDL_Texture* white_ = nullptr;
 };
 

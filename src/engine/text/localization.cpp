@@ -1,6 +1,7 @@
 #include "engine/text/localization.h"
 
 #include "engine/base/console.h"
+#include "engine/base/run_state.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 
@@ -18,14 +19,16 @@ struct Table {
     std::map<std::string, std::string, std::less<>> texts;
 };
 
+// The run's language, its tables and who hears of a change.
 struct State {
     std::filesystem::path root; // the content the tables were read from
     std::string language = kFallback;
     std::map<std::string, Table> tables; // by code, read on first use
+    Signal<const std::string&> languageChanged;
 };
 
 State& Shared() {
-    static State state;
+    State& state = Run<State>();
     if (state.root != Resources::ContentRoot()) {
         state.tables.clear();
         state.root = Resources::ContentRoot();
@@ -114,8 +117,7 @@ void Localization::Reload() {
 }
 
 Signal<const std::string&>& Localization::languageChanged() {
-    static Signal<const std::string&> signal;
-    return signal;
+    return Run<State>().languageChanged;
 }
 
 } // namespace engine

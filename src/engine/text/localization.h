@@ -6,7 +6,7 @@
 //     <text key="Play">Play</text>
 //   </language>
 //
-// The language starts as "en". A language without a file keeps its code but reads the
+// Each run starts in "en". A language without a file keeps its code but reads the
 // English texts (and says so once).
 #include "engine/core/event.h"
 

@@ -36,6 +36,4 @@ void LocalizedText::Refresh() {
     text->text = value.empty() ? key : value;
 }
 
-CURIO_COMPONENT(LocalizedText)
-
 } // namespace engine

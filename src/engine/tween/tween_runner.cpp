@@ -1,24 +1,26 @@
 #include "engine/tween/tween_runner.h"
 
+#include "engine/base/run_state.h"
 #include "engine/base/time.h"
 #include "engine/core/component.h"
+#include "engine/core/engine.h"
 
 #include <algorithm>
 
 namespace engine {
 
-TweenRunner& TweenRunner::Current() {
-    static TweenRunner runner;
-    Engine* engine = Engine::Current();
-    if (engine && !runner.hook_.IsBoundTo(engine)) runner.Rebind(*engine);
-    return runner;
+TweenRunner::TweenRunner() : engine_(Engine::Current()) {
+    if (engine_)
+        hookId_ = engine_->AddPhaseHook(FramePhase::Tweens,
+                                        [this] { Advance(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
-void TweenRunner::Rebind(Engine& engine) {
-    // Tweens of an engine that is gone point at objects that are gone too.
-    tweens_.clear();
-    random_.Seed(0x5EED);
-    hook_.Bind(engine, FramePhase::Tweens, [this] { Advance(Time::deltaTime(), Time::unscaledDeltaTime()); });
+TweenRunner::~TweenRunner() {
+    if (engine_) engine_->RemovePhaseHook(hookId_);
+}
+
+TweenRunner& TweenRunner::Current() {
+    return Run<TweenRunner>();
 }
 
 void TweenRunner::Add(std::shared_ptr<TweenState> tween) {

@@ -1,8 +1,7 @@
 #pragma once
-// Runs every live tween once a frame, in the engine's tween phase. The runner binds itself
-// to the running engine on first use and starts afresh when a new engine takes over.
+// Runs every live tween once a frame, in the engine's tween phase. Each run has its own
+// runner, made on first use; it puts itself into that engine's frame and leaves it with the run.
 #include "engine/base/random.h"
-#include "engine/core/engine_hook.h"
 #include "engine/tween/tween_state.h"
 
 #include <memory>
@@ -10,11 +9,18 @@
 
 namespace engine {
 
+class Engine;
 class Object;
 
 class TweenRunner {
 public:
-    // The runner of the running engine (bound on first use).
+    // Joins the running engine's frame (outside any engine its tweens wait for nothing).
+    TweenRunner();
+    ~TweenRunner();
+    TweenRunner(const TweenRunner&) = delete;
+    TweenRunner& operator=(const TweenRunner&) = delete;
+
+    // The runner of the current run.
     static TweenRunner& Current();
 
     void Add(std::shared_ptr<TweenState> tween);
@@ -29,12 +35,13 @@ public:
     static void Finish(TweenState& tween, bool complete);
 
 private:
-    void Rebind(Engine& engine);
     // False once the tween is over.
     bool Step(TweenState& tween, double dt);
     static bool Targets(const TweenState& tween, const Object* target);
 
-    EngineHook hook_;
+    // The runner lives in its engine's run state, so the engine outlives it.
+    Engine* engine_ = nullptr;
+    int hookId_ = 0;
     std::vector<std::shared_ptr<TweenState>> tweens_;
     // Shakes draw from their own source so that they leave the game's random sequence alone.
     RandomSource random_{0x5EED};

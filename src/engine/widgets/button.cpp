@@ -8,8 +8,6 @@ void Button::Describe(Fields<Button>& f) {
     f.field("onClick", &Button::onClick).method("Press", &Button::Press);
 }
 
-CURIO_COMPONENT_DERIVED(Button, Selectable)
-
 void Button::Press() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     onClick.Invoke();

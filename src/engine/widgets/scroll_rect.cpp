@@ -60,8 +60,6 @@ void ScrollRect::Describe(Fields<ScrollRect>& f) {
         .field("onValueChanged", &ScrollRect::onValueChangedBindings);
 }
 
-CURIO_COMPONENT(ScrollRect)
-
 void ScrollRect::OnEnable() {
     dragging_ = false;
     if (content) previousPosition_ = content->anchoredPosition;
@@ -69,6 +67,14 @@ void ScrollRect::OnEnable() {
 
 RectTransform* ScrollRect::viewRect() const {
     return viewport ? viewport.Get() : rectTransform();
+}
+
+const GameObject* ScrollRect::ClippedContent() const {
+    return isActiveAndEnabled() && content ? content->gameObject() : nullptr;
+}
+
+Rect ScrollRect::ClipWorldBounds() const {
+    return viewRect()->WorldBounds();
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {

@@ -3,10 +3,12 @@
 // inertia), by the wheel, or by setting its normalised position (0 = left/bottom edge of
 // the content in view, 1 = right/top). Elastic movement lets the content be pulled past
 // its edges and springs it back; Clamped keeps it inside; Unrestricted does neither.
+// The content shows only inside the viewport.
 #include "engine/base/math_types.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/events/pointer_handlers.h"
+#include "engine/graphics/content_clipper.h"
 
 namespace engine {
 
@@ -16,6 +18,7 @@ class RectTransform;
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
 class ScrollRect : public Behaviour,
+                   public ContentClipper,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
@@ -54,6 +57,9 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
     void OnScroll(PointerEventData& data) override;
+
+    const GameObject* ClippedContent() const override;
+    Rect ClipWorldBounds() const override;
 
 private:
     struct Bounds {

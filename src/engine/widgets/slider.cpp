@@ -23,8 +23,6 @@ void Slider::Describe(Fields<Slider>& f) {
         .field("handleRect", &Slider::handleRect);
 }
 
-CURIO_COMPONENT_DERIVED(Slider, Selectable)
-
 void Slider::OnEnable() {
     Selectable::OnEnable();
     Set(value, false);

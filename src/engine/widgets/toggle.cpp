@@ -12,8 +12,6 @@ void Toggle::Describe(Fields<Toggle>& f) {
     f.field("isOn", &Toggle::isOn).field("graphic", &Toggle::graphic).field("group", &Toggle::group);
 }
 
-CURIO_COMPONENT_DERIVED(Toggle, Selectable)
-
 void Toggle::OnEnable() {
     Selectable::OnEnable();
     SetGroup(group.Get());

@@ -11,8 +11,6 @@ void ToggleGroup::Describe(Fields<ToggleGroup>& f) {
     f.field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 }
 
-CURIO_COMPONENT(ToggleGroup)
-
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
     if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end()) toggles_.push_back(toggle);
 }

@@ -32,8 +32,6 @@ public:
         lastMouse = InputState::Current().mousePosition;
     }
 };
-CURIO_COMPONENT(ClickCounter)
-
 const char* kScene = R"(<scene name="Main">
   <object name="Canvas">
     <Canvas/>
@@ -93,6 +91,7 @@ Outcome RunHost(RunOptions options, const std::function<void(std::uint64_t)>& be
 struct RecordReplayTest : ::testing::Test {
     testing_support::TempDir content, work;
     void SetUp() override {
+        engine::RegisterComponent<ClickCounter>("ClickCounter");
         content.Write("build.xml", R"(<build><scene name="Main" file="Scenes/Main"/></build>)");
         content.Write("Scenes/Main.xml", kScene);
     }

@@ -45,6 +45,30 @@ TEST(InputRecordTest, ReadsHeaderEventsAndEnd) {
     EXPECT_EQ(r->LastFrame(), 9u);
 }
 
+// A replay steps exactly the frames the recorded run stepped, so what the recorder writes
+// reads back to the very same numbers.
+TEST(InputRecordTest, WrittenNumbersReadBackExactly) {
+    const RecordHeader header{"Workshop", 3, 1.0 / 60.0, 1280, 720, 96.1234567f};
+    InputEvent move;
+    move.kind = InputEventKind::TouchMove;
+    move.id = 2;
+    move.position = {123.456789f, 0.1f};
+    InputEvent axis;
+    axis.kind = InputEventKind::PadAxis;
+    axis.name = "leftx";
+    axis.value = -0.333333343f;
+    std::string error;
+    auto r = InputRecord::Parse(InputRecord::HeaderText(header) + "1 " + move.ToText() + "\n2 " +
+                                    axis.ToText() + "\n3 end\n",
+                                "run.rec", error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(r->header.frameTime, header.frameTime);
+    EXPECT_EQ(r->header.dpi, header.dpi);
+    ASSERT_EQ(r->events.size(), 2u);
+    EXPECT_EQ(r->events[0].event.position, move.position);
+    EXPECT_EQ(r->events[1].event.value, axis.value);
+}
+
 TEST(InputRecordTest, NamesTheLineOfAMistake) {
     struct Case {
         const char* text;
@@ -58,6 +82,8 @@ TEST(InputRecordTest, NamesTheLineOfAMistake) {
         {"curio-input 1\n0 quit\n", "run.rec:2: frames count from 1"},
         {"curio-input 1\n4 key_down \"Left\n", "run.rec:2: a quoted name is not closed"},
         {"curio-input 1\n4 wheel 1,5 0\n", "run.rec:2: \"wheel\" takes 2 value(s)"},
+        {"curio-input 1\n4 quit\n9 end\n12 quit\n", "run.rec:4: nothing may follow the end line"},
+        {"curio-input 1\n9 end\nseed 3\n", "run.rec:3: nothing may follow the end line"},
     };
     for (auto& c : cases) {
         std::string error;

@@ -174,6 +174,37 @@ TEST(InputMapTest, ReadsTheMappingFileAndReportsBadEntriesWithTheirLines) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "input.xml:4: an axis needs a name"));
 }
 
+TEST(InputMapTest, ANameGivenTwiceKeepsItsFirstEntryAndIsReported) {
+    testing_support::TempDir dir;
+    dir.Write("input.xml", R"(<input>
+  <button name="Jump"><key>Space</key></button>
+  <button name="Jump"><key>Return</key></button>
+  <axis name="Lift" scale="1"><positive>Up</positive></axis>
+  <axis name="Lift" scale="2"><positive>Up</positive></axis>
+</input>)");
+    LogCapture log;
+    InputMap map;
+    ASSERT_TRUE(map.Load(dir.path() / "input.xml"));
+    ASSERT_EQ(map.buttons().size(), 1u);
+    EXPECT_EQ(map.buttons()[0].keys, (std::vector<std::string>{"Space"}));
+    ASSERT_EQ(map.axes().size(), 1u);
+    EXPECT_FLOAT_EQ(map.axes()[0].scale, 1);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "input.xml:3: the button \"Jump\" is given twice; the first counts"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "input.xml:5: the axis \"Lift\" is given twice; the first counts"));
+
+    InputState state;
+    InputSystem system(map, &state);
+    system.BeginFrame();
+    InputEvent up;
+    up.kind = InputEventKind::KeyDown;
+    up.name = "Up";
+    system.Apply(up);
+    system.EndFrame();
+    EXPECT_FLOAT_EQ(state.GetAxis("Lift"), 1) << "the first axis of the name is the one read";
+}
+
 TEST(InputMapTest, TheShippedMappingNamesEveryButtonTheGameAsksFor) {
     InputMap map;
     ASSERT_TRUE(map.Load(testing_support::DemoContent() / "input.xml"));

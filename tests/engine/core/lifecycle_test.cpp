@@ -30,8 +30,6 @@ public:
     void OnDisable() override { journal.push_back(label + ".OnDisable"); }
     void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
 };
-CURIO_COMPONENT(Probe)
-
 const char* kScene = R"(<scene name="Main">
   <object name="A"><Probe label="a" other="@B/Inner"/></object>
   <object name="B">
@@ -44,6 +42,7 @@ struct LifecycleTest : ::testing::Test {
     testing_support::EngineHarness h;
     void SetUp() override {
         journal.clear();
+        engine::RegisterComponent<Probe>("Probe");
         h.WriteBuildList({"Main", "Other"});
         h.WriteContent("Scenes/Main.xml", kScene);
         h.WriteContent("Scenes/Other.xml",

@@ -60,13 +60,12 @@ public:
     bool flag = false;
     int lateSeen = 0;
 };
-CURIO_COMPONENT(Runner)
-
 struct RoutineTest : ::testing::Test {
     testing_support::EngineHarness h;
     Runner* runner = nullptr;
     void SetUp() override {
         trace.clear();
+        engine::RegisterComponent<Runner>("Runner");
         h.WriteBuildList({"Main"});
         h.WriteContent("Scenes/Main.xml",
                        R"(<scene name="Main"><object name="R"><Runner/></object></scene>)");

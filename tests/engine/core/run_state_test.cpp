@@ -64,9 +64,14 @@ TEST(RunStateTest, EntriesDieNewestFirstAndMayReachOlderOnes) {
     Order order;
     orderSink = &order;
     {
+        // Current while it dies, so that Newer's destructor reaches this state's Older (and
+        // would make a third entry if the older one were gone already).
         engine::RunState state;
+        engine::RunState* before = engine::SetCurrentRunState(&state);
         state.Get<Older>();
         state.Get<Newer>();
+        state.Clear();
+        engine::SetCurrentRunState(before);
     }
     EXPECT_EQ(order.died, (std::vector<std::string>{"newer", "older"}));
 }

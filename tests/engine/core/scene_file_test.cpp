@@ -61,11 +61,12 @@ public:
         lastArgument = arg;
     }
 };
-CURIO_COMPONENT(Sample)
-
 struct SceneFileTest : ::testing::Test {
     testing_support::EngineHarness h;
-    void SetUp() override { h.WriteBuildList({"Main"}); }
+    void SetUp() override {
+        engine::RegisterComponent<Sample>("Sample");
+        h.WriteBuildList({"Main"});
+    }
     bool Load(const std::string& xml) {
         h.WriteContent("Scenes/Main.xml", xml);
         return h.LoadScene("Main");

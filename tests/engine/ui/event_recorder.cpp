@@ -17,7 +17,9 @@ void DragRecorder::Note(const char* what) {
     Journal().push_back(name() + "." + what);
 }
 
-CURIO_COMPONENT(Recorder)
-CURIO_COMPONENT(DragRecorder)
+void RegisterRecorders(engine::ComponentRegistry& registry) {
+    engine::RegisterComponent<Recorder>(registry, "Recorder");
+    engine::RegisterComponent<DragRecorder>(registry, "DragRecorder");
+}
 
 } // namespace ui_test

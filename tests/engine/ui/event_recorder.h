@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace ui_test {
 
 std::vector<std::string>& Journal();
+// The recorders are component types scene files of these tests name.
+void RegisterRecorders(engine::ComponentRegistry& registry);
 
 class Recorder : public engine::Behaviour,
                  public engine::IPointerDownHandler,

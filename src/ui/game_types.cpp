@@ -1,0 +1,19 @@
+#include "ui/game_types.h"
+
+#include "app/app_types.h"
+#include "hints/hints_types.h"
+#include "play/play_types.h"
+#include "rules/rules_types.h"
+#include "ui/ui_types.h"
+
+namespace game {
+
+void RegisterGameTypes(engine::ComponentRegistry& registry) {
+    RegisterAppTypes(registry);
+    RegisterRulesTypes(registry);
+    RegisterPlayTypes(registry);
+    RegisterHintsTypes(registry);
+    RegisterUiTypes(registry);
+}
+
+} // namespace game
