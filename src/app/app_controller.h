@@ -6,6 +6,7 @@
 #include "app/game_settings.h"
 #include "app/level_parameters.h"
 #include "app/level_registry.h"
+#include "app/popup_bubble.h"
 #include "app/route.h"
 
 #include "engine/audio/audio_clip.h"
@@ -20,6 +21,7 @@
 
 namespace engine {
 template <class T> class Fields;
+class GameObject;
 class Scene;
 class SceneManager;
 } // namespace engine
@@ -229,6 +231,11 @@ public:
     void MoveToLevel(int levelNum, bool tryToShowAds, const std::string& levelName, bool skipPromo);
     // Runs after every scene load.
     void OnSceneWasLoaded(engine::Scene& scene);
+    // A bubble named `bubbleName` beside `targetObject` (same parent), laid out by its own
+    // component; null (logged) without a template or a target.
+    engine::GameObject* CreatePopupBubble(engine::GameObject* targetObject, const std::string& popupText,
+                                          const std::string& bubbleName, float hideTimeInSecond,
+                                          BubbleArrowPosition position, float scale, bool setParentToCanvas);
 
 private:
     // Hooks for what later work adds to the creation and the scene flow.

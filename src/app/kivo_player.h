@@ -1,6 +1,10 @@
 #pragma once
-// The player's owned features; lives on the application object. Its features arrive with the shop.
+// The player's owned features; lives on the application object. Today it keeps the preview
+// hints; the other features arrive with the shop.
 #include "engine/core/component.h"
+
+#include <cstdint>
+#include <string>
 
 namespace engine {
 template <class T> class Fields;
@@ -10,7 +14,22 @@ namespace game {
 
 class KivoPlayer : public engine::Behaviour {
 public:
+    // The preference key of the preview-hint count; 999 means unlimited.
+    static inline const std::string FeatureId_PreviewHint = "PreviewHint";
+    static constexpr std::int32_t unlimitedPreviewHints = 999;
+
     static void Describe(engine::Fields<KivoPlayer>& f);
+
+    // Preview hints left. The first read of a fresh store grants 3 (stored at once).
+    int FeaturePreviewHint();
+    // Stores max(0, value); an unlimited count stays unlimited whatever is asked.
+    void SetFeaturePreviewHintValue(int value);
+    void TakePreviewHint(int count) { SetFeaturePreviewHintValue(FeaturePreviewHint() - count); }
+    void AddPreviewHint(int count) { SetFeaturePreviewHintValue(FeaturePreviewHint() + count); }
+
+private:
+    std::int32_t featurePreviewHint = -1;
+    bool initialPreviewHintsGranted = false;
 };
 
 } // namespace game
