@@ -1,6 +1,8 @@
 #include "play/find_hooks.h"
 
 #include "app/debuger.h"
+#include "engine/core/engine.h"
+#include "progress/end_screen_service.h"
 
 namespace game {
 
@@ -11,17 +13,22 @@ void NotBound(const char* name) {
 }
 } // namespace
 
+// The end screen answers through the run's EndScreenService; a hook set by a test wins.
 void FindHooks::DialogTrue() {
     if (dialogTrue) return dialogTrue();
+    if (auto* end = engine::FindService<EndScreenService>()) return end->DialogTrue();
     NotBound("dialogTrue (the end of level)");
 }
 
 bool FindHooks::IsEndDialogOpen() {
-    return isEndDialogOpen ? isEndDialogOpen() : false;
+    if (isEndDialogOpen) return isEndDialogOpen();
+    auto* end = engine::FindService<EndScreenService>();
+    return end && end->IsEndDialogOpen();
 }
 
 void FindHooks::CancelEndscreen() {
     if (cancelEndscreen) return cancelEndscreen();
+    if (auto* end = engine::FindService<EndScreenService>()) return end->CancelEndscreen();
     NotBound("cancelEndscreen (the end screen)");
 }
 

@@ -87,6 +87,7 @@ void GameLogicFind::Awake() {
     registered_ = true;
     Instance = this;
     engine::ProvideService<FindLogicService>(this, this);
+    engine::ProvideService<LevelGameService>(this, this);
     logicInitialized = false;
     playedItemsNames.clear();
     m_objTimerEndPanel = FindDescendant(GameObject::Find("GUIPanelCanvas"), "TimerEndPanel");
@@ -100,6 +101,7 @@ void GameLogicFind::OnDestroy() {
         EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ResetTimer, this);
     registered_ = false;
     engine::WithdrawService<FindLogicService>(this);
+    engine::WithdrawService<LevelGameService>(this);
     if (Instance.Get() == this) Instance.Reset();
 }
 

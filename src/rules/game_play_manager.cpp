@@ -1,6 +1,7 @@
 #include "rules/game_play_manager.h"
 
 #include "app/help_functions.h"
+#include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -22,6 +23,7 @@ void GamePlayManager::Awake() {
         return;
     }
     Instance = this;
+    engine::ProvideService<SceneCompletedService>(this, gameObject());
     rules.clear();
     sceneRules.clear();
     ClearSceneData();
@@ -29,6 +31,7 @@ void GamePlayManager::Awake() {
 }
 
 void GamePlayManager::OnDestroy() {
+    engine::WithdrawService<SceneCompletedService>(this);
     if (Instance.Get() == this) Instance.Reset();
 }
 
