@@ -100,4 +100,6 @@ GameObject* InfoPanelManager::TargetOf(const Bubble& bubble) {
     return row && row->childCount() > bubble.reward ? row->GetChild(bubble.reward) : nullptr;
 }
 
+CURIO_COMPONENT(InfoPanelManager)
+
 } // namespace game
