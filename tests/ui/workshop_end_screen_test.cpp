@@ -73,6 +73,7 @@ TEST_F(WorkshopEndScreenTest, TheLastFindOpensTheEndScreenWithTheScoreAndStarsIt
     EXPECT_FALSE(endScreen->activeSelf());
     h.StepSeconds(3.1);
     ASSERT_TRUE(endScreen->activeSelf()) << "three seconds after the last find";
+    EXPECT_TRUE(h.log().Contains("event: didSceneCompleted, actor: ")) << "the scene's rules hear of it";
 
     // Points scoring with the Workshop's numbers: base score 12000, base time 300.
     const float points = static_cast<float>(app->ScoreValue());
