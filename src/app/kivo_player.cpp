@@ -35,18 +35,18 @@ int KivoPlayer::FeaturePreviewHint() {
         featurePreviewHint = PlayerPrefs::GetInt(FeatureId_PreviewHint, 0);
         return featurePreviewHint;
     }
-    Debuger::Log("KivoPlayer : the initial PreviewHint value 3 is set");
+    Debuger::Log("KivoPlayer : PreviewHint initial value 3 is set");
     PlayerPrefs::SetInt(FeatureId_PreviewHint, 3);
     PlayerPrefs::Save();
     initialPreviewHintsGranted = true;
-    featurePreviewHint = 3;
-    return featurePreviewHint;
+    return featurePreviewHint = 3;
 }
 
-void KivoPlayer::SetFeaturePreviewHintCount(int value) {
+void KivoPlayer::SetFeaturePreviewHintValue(int value) {
+    const int current = FeaturePreviewHint();
     int v = std::max(0, value);
-    if (featurePreviewHint > unlimitedPreviewHints - 1) v = unlimitedPreviewHints;
-    if (v == featurePreviewHint) {
+    if (current > unlimitedPreviewHints - 1) v = unlimitedPreviewHints;
+    if (v == current) {
         Debuger::Log("KivoPlayer : PreviewHint not changed");
         return;
     }
@@ -56,24 +56,16 @@ void KivoPlayer::SetFeaturePreviewHintCount(int value) {
     featurePreviewHint = v;
 }
 
-void KivoPlayer::TakePreviewHint(int count) {
-    SetFeaturePreviewHintCount(FeaturePreviewHint() - count);
-}
-
-void KivoPlayer::AddPreviewHint(int count) {
-    SetFeaturePreviewHintCount(FeaturePreviewHint() + count);
-}
-
 void KivoPlayer::AddFeaturePreviewHint(int value) {
     const int total = PlayerPrefs::GetInt(FeatureId_PreviewHint, 0) + value;
-    SetFeaturePreviewHintCount(total);
+    SetFeaturePreviewHintValue(total);
     PlayerPrefs::SetInt(FeatureId_PreviewHint, total);
     PlayerPrefs::Save();
     Debuger::Log("增加查看物品提示的次数：" + std::to_string(value) + "  总的次数：" + std::to_string(total));
 }
 
 void KivoPlayer::SetFeaturePreviewHint(int value) {
-    SetFeaturePreviewHintCount(value);
+    SetFeaturePreviewHintValue(value);
     PlayerPrefs::SetInt(FeatureId_PreviewHint, value);
     PlayerPrefs::Save();
 }

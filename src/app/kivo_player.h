@@ -4,6 +4,7 @@
 // the shop.
 #include "engine/core/component.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -20,13 +21,9 @@ public:
     // Fast hints: a shorter hint recharge and no instant-hint bonus offers.
     static inline const std::string FeatureId_FastHint = "FastHint";
     static inline const std::string FeatureId_Skip = "Skip";
+    // The preference key of the preview-hint count; 999 means unlimited.
     static inline const std::string FeatureId_PreviewHint = "PreviewHint";
-    // A preview count this high never goes down.
-    static constexpr int unlimitedPreviewHints = 999;
-
-    // The cached preview count; -1 until it is first read.
-    int featurePreviewHint = -1;
-    bool initialPreviewHintsGranted = false;
+    static constexpr std::int32_t unlimitedPreviewHints = 999;
 
     static void Describe(engine::Fields<KivoPlayer>& f);
 
@@ -35,19 +32,24 @@ public:
     // Writes 1 or 0 (and saves) only when the stored flag differs.
     void SetFeature(const std::string& feature, bool value);
 
-    // Preview hints left. A fresh game is granted 3 at the first read.
+    // Preview hints left. The first read of a fresh store grants 3 (stored at once).
     int FeaturePreviewHint();
-    // Stores max(0, value), or 999 again once unlimited; an unchanged count writes nothing.
-    void SetFeaturePreviewHintCount(int value);
-    void TakePreviewHint(int count);
-    void AddPreviewHint(int count);
-    // Adds to the stored count (not the cached one) and stores the result.
+    // Stores max(0, value); an unlimited count stays unlimited whatever is asked.
+    void SetFeaturePreviewHintValue(int value);
+    void TakePreviewHint(int count) { SetFeaturePreviewHintValue(FeaturePreviewHint() - count); }
+    void AddPreviewHint(int count) { SetFeaturePreviewHintValue(FeaturePreviewHint() + count); }
+    // Adds to the stored count (not the one read before) and stores the result.
     void AddFeaturePreviewHint(int value);
-    // Sets the count and stores exactly `value`, also under an unlimited cache.
+    // Sets the count and stores exactly `value`, also while the count read is unlimited (so
+    // the next start reads `value`).
     void SetFeaturePreviewHint(int value);
 
     // The application object's player; null before the pre-menu has run.
     static KivoPlayer* Current();
+
+private:
+    std::int32_t featurePreviewHint = -1;
+    bool initialPreviewHintsGranted = false;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 
 #include "app/gui_parameters.h"
 #include "app/kivo_player.h"
+#include "app/panel_fade_switches.h"
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
@@ -58,6 +59,7 @@ void GameButtonsPanel::Awake() {
     Instance = this;
     engine::ProvideService<SceneControlsService>(this, gameObject());
     engine::ProvideService<SceneActivityIndicator>(this, gameObject());
+    engine::ProvideService<HintCountService>(this, gameObject());
 }
 
 void GameButtonsPanel::Start() {
@@ -83,6 +85,7 @@ void GameButtonsPanel::Update() {
 void GameButtonsPanel::OnDestroy() {
     engine::WithdrawService<SceneControlsService>(this);
     engine::WithdrawService<SceneActivityIndicator>(this);
+    engine::WithdrawService<HintCountService>(this);
     if (screenSource_ && screenListener_ != 0)
         screenSource_->ScreenSizeChanged.RemoveListener(screenListener_);
     screenListener_ = 0;
@@ -127,6 +130,17 @@ bool GameButtonsPanel::SetItemCountText(const std::string& text) {
 void GameButtonsPanel::RequestHint(const std::string& itemName) {
     textItemClick(itemName);
     if (auto* recharge = engine::RewardIntervalTimer::Current()) recharge->ResetNextRewardTime();
+}
+
+void GameButtonsPanel::StartPanelOpening(engine::GameObject* panel) {
+    auto* fade = panel ? panel->GetComponent<PanelFadeSwitches>() : nullptr;
+    if (!fade) return;
+    fade->resetPanel = true;
+    fade->openPanel = true;
+}
+
+void GameButtonsPanel::StartPanelHiding(engine::GameObject* panel) {
+    if (auto* fade = panel ? panel->GetComponent<PanelFadeSwitches>() : nullptr) fade->hidePanel = true;
 }
 
 void GameButtonsPanel::ShowActivityIndicator() {

@@ -3,8 +3,8 @@
 // round one object still to find, for three seconds, and the view scrolled to it), the preview
 // hint (the task words light up, the player taps one, and a large picture of that object is
 // shown), the menu drawer and the confirmation for leaving, the end-screen buttons, and their
-// gamepad and Escape shortcuts. Provides SceneControlsService to the find game, and the
-// activity indicator to the scene flow, while it lives.
+// gamepad and Escape shortcuts. Provides SceneControlsService to the find game, the activity
+// indicator to the scene flow and the scene's hint count to the level's end, while it lives.
 #include "app/activity_indicator.h"
 #include "engine/base/math_types.h"
 #include "engine/core/component.h"
@@ -12,6 +12,7 @@
 #include "engine/core/routine.h"
 #include "engine/graphics/sprite.h"
 #include "play/scene_controls_service.h"
+#include "progress/hint_count_service.h"
 
 #include <string>
 
@@ -31,7 +32,8 @@ struct ScreenSizeEventArgs;
 
 class GameButtonsPanel : public engine::Behaviour,
                          public SceneControlsService,
-                         public SceneActivityIndicator {
+                         public SceneActivityIndicator,
+                         public HintCountService {
 public:
     // The kind of play of the scene, which decides what a plain hint does. Only the find game
     // exists yet: the puzzle, pairs and differences games set their kinds when they come, and
@@ -149,6 +151,14 @@ public:
 
     // --- SceneActivityIndicator: shown while the next scene loads ---
     void ShowActivityIndicator() override;
+
+    // --- HintCountService: the plain hints given in this scene ---
+    int CountHint() const override { return countHint; }
+
+    // Starts a panel's opening (resetPanel and openPanel) or its fade-out (hidePanel) when it
+    // has the animation; nothing otherwise.
+    static void StartPanelOpening(engine::GameObject* panel);
+    static void StartPanelHiding(engine::GameObject* panel);
 
     // --- the rules that decide, for tests and the tour ---
     // The preview count as the scope shows it: "+" from 100, "-" at 0 or less, else the number.

@@ -7,7 +7,6 @@
 #include "app/debuger.h"
 #include "app/help_functions.h"
 #include "app/kivo_player.h"
-#include "app/panel_fade.h"
 #include "app/route.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -25,7 +24,7 @@ namespace {
 // Shows a panel over the scene, which stops its clocks and its taps.
 void Cover(GameObject* panel) {
     panel->SetActive(true);
-    if (auto* fade = PanelFade::Of(panel)) fade->StartOpen();
+    GameButtonsPanel::StartPanelOpening(panel);
     HelpFunctions::PauseGame(true);
     HelpFunctions::IgnoreClicking(true);
 }
@@ -62,7 +61,7 @@ void GameButtonsPanel::OpenPanel(GameObject* panel) {
 void GameButtonsPanel::ClosePanel(GameObject* panel) {
     PlayMenuSound();
     if (panel) {
-        if (auto* fade = PanelFade::Of(panel)) fade->StartHide();
+        StartPanelHiding(panel);
         StartRoutine(HidePanelLater(panel));
     }
     HelpFunctions::PauseGame(false);

@@ -5,7 +5,6 @@
 
 #include "app/debuger.h"
 #include "app/kivo_player.h"
-#include "app/panel_fade.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/graphics/image.h"
@@ -83,7 +82,7 @@ void GameButtonsPanel::OpenPreviewSuggestion() {
     // The suggestion dialog offers a preview for a rewarded video; it opens as the preview kind
     // once the dialog itself is built.
     DialogGO->SetActive(true);
-    if (auto* fade = PanelFade::Of(DialogGO.Get())) fade->StartOpen();
+    StartPanelOpening(DialogGO.Get());
 }
 
 void GameButtonsPanel::LightItem(bool value) {

@@ -4,12 +4,12 @@
 #include "engine/core/engine.h"
 #include "play/adverts_service.h"
 #include "play/differences_service.h"
-#include "play/end_screen_service.h"
 #include "play/inventory_service.h"
 #include "play/keypoint_animation_service.h"
 #include "play/scene_controls_service.h"
 #include "play/scene_view_service.h"
 #include "play/sound_service.h"
+#include "progress/end_screen_service.h"
 
 namespace game {
 
@@ -27,6 +27,7 @@ template <class S> S* Quiet() {
 }
 } // namespace
 
+// The end screen answers through the run's EndScreenService; a hook set by a test wins.
 void FindHooks::DialogTrue() {
     if (auto* end = Bound<EndScreenService>("dialogTrue (the end of level)")) end->DialogTrue();
 }

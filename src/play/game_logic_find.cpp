@@ -91,6 +91,7 @@ void GameLogicFind::Awake() {
     for (const auto& entry : exclusiveGroup)
         exclusiveGroups_.push_back(SplitNames(entry, ','));
     engine::ProvideService<SceneGameLogic>(this, this);
+    engine::ProvideService<LevelGameService>(this, this);
     logicInitialized = false;
     playedItemsNames.clear();
     m_objTimerEndPanel = FindDescendant(GameObject::Find("GUIPanelCanvas"), "TimerEndPanel");
@@ -106,6 +107,7 @@ void GameLogicFind::OnDestroy() {
     engine::WithdrawService<FindLogicService>(this);
     engine::WithdrawService<FindProgressService>(this);
     engine::WithdrawService<SceneGameLogic>(this);
+    engine::WithdrawService<LevelGameService>(this);
     if (Instance.Get() == this) Instance.Reset();
 }
 

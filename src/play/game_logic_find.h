@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "progress/level_game_service.h"
 #include "rules/find_progress_service.h"
 
 #include <string>
@@ -34,7 +35,8 @@ class GameLogicFind : public engine::Behaviour,
                       public IClientEventListener,
                       public FindLogicService,
                       public FindProgressService,
-                      public SceneGameLogic {
+                      public SceneGameLogic,
+                      public LevelGameService {
 public:
     // The live find logic of the location; set when the component is created.
     static inline engine::Ref<GameLogicFind> Instance;
@@ -122,7 +124,7 @@ public:
     void ActivateSelectedItems(const std::string& itemName);
     void RemoveInactiveItems();
     // Appends this play's sprite names to what was played before (the end screen calls it).
-    void SavePlayedItemsToPrefs();
+    void SavePlayedItemsToPrefs() override;
 
     // Of each exclusive group the first member met stays and the others leave the scene.
     // `startItems` (may be selectedItems itself) starts the result; `maxItems` 0 is no limit.
@@ -159,6 +161,11 @@ public:
     // The objects whose word is on the panel (activeItems), whichever picture was tapped.
     std::vector<engine::GameObject*> TapCandidates(TapSide side) const override;
     bool IsActiveObject(const engine::GameObject* object) const override;
+    // --- what the end of the level asks (LevelGameService) ---
+    Kind GameKind() const override { return Kind::Find; }
+    bool NoItemsLeft() const override { return isNullItems; }
+    float TimeSpend() const override { return timeSpend; }
+    int CountBlackScreen() const override { return countBlackScreen; }
     // The multiplier window's length after a find: 5 / countClick once countClick grew by 0.2.
     void RestartMultiplierWindow();
     // "01:29" for the countdown's minutes and seconds.

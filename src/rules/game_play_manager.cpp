@@ -23,6 +23,7 @@ void GamePlayManager::Awake() {
     }
     Instance = this;
     engine::ProvideService<SceneRules>(this, gameObject());
+    engine::ProvideService<SceneCompletedService>(this, gameObject());
     rules.clear();
     sceneRules.clear();
     ClearSceneData();
@@ -31,6 +32,7 @@ void GamePlayManager::Awake() {
 
 void GamePlayManager::OnDestroy() {
     engine::WithdrawService<SceneRules>(this);
+    engine::WithdrawService<SceneCompletedService>(this);
     if (Instance.Get() == this) Instance.Reset();
 }
 

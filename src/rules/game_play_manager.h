@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "progress/scene_completed_service.h"
 #include "rules/gp_act.h"
 #include "rules/rule.h"
 #include "rules/rule_file_reader.h"
@@ -24,7 +25,7 @@ template <class T> class Fields;
 
 namespace game {
 
-class GamePlayManager : public engine::Behaviour, public SceneRules {
+class GamePlayManager : public engine::Behaviour, public SceneRules, public SceneCompletedService {
 public:
     static constexpr const char* globalRulesPath = "Images/Map/gameplay";
     // How long a repository action for another scene may wait and still run (at once).
@@ -50,6 +51,10 @@ public:
                    engine::GameObject* actor = nullptr);
     bool RiseEvent(Rule::EventType act, const engine::Scene& scene, const std::string& actorId,
                    engine::GameObject* actor = nullptr);
+    // The end of the level's didSceneCompleted (SceneCompletedService).
+    void RaiseSceneCompleted(const std::string& sceneName) override {
+        RiseEvent(Rule::EventType::ET_didSceneCompleted, sceneName, "");
+    }
 
     // The one rule that handles the event, or null; valid until the rules are reloaded.
     const Rule* FindRuleFor(Rule::EventType eventType, const std::string& actorId,

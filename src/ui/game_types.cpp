@@ -3,6 +3,7 @@
 #include "app/app_types.h"
 #include "hints/hints_types.h"
 #include "play/play_types.h"
+#include "progress/progress_types.h"
 #include "rules/rules_types.h"
 #include "ui/ui_types.h"
 
@@ -10,6 +11,7 @@ namespace game {
 
 void RegisterGameTypes(engine::ComponentRegistry& registry) {
     RegisterAppTypes(registry);
+    RegisterProgressTypes(registry);
     RegisterRulesTypes(registry);
     RegisterPlayTypes(registry);
     RegisterHintsTypes(registry);

@@ -28,7 +28,7 @@ TEST_F(KivoPlayerTest, AFreshGameIsGrantedThreePreviewsAtTheFirstRead) {
     EXPECT_FALSE(PlayerPrefs::HasKey("PreviewHint"));
     EXPECT_EQ(player.FeaturePreviewHint(), 3);
     EXPECT_EQ(PlayerPrefs::GetInt("PreviewHint", -1), 3);
-    EXPECT_TRUE(Logged("KivoPlayer : the initial PreviewHint value 3 is set"));
+    EXPECT_TRUE(Logged("KivoPlayer : PreviewHint initial value 3 is set"));
 }
 
 TEST_F(KivoPlayerTest, AStoredCountIsReadAsItIs) {

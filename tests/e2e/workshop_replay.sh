@@ -2,7 +2,8 @@
 # Plays the recorded first visit of the Workshop (tests/e2e/workshop_replay.record) headless on
 # a phone-sized screen and checks what a player sees: three quick taps on the window pane give
 # one black screen that ends after three seconds; then every word of the task panel is found,
-# the words refilled after a strike included, and the panel ends with "Well done!".
+# the words refilled after a strike included, the panel ends with "Well done!", and the end
+# screen opens with the points collected.
 # The record's taps sit on opaque pixels of each object's picture (positions from
 # content/Resources/Images/Workshop/layout.xml, the background fitted above the HUD; y counts
 # from the bottom). If the Workshop's art or lists change, record the session again.
@@ -47,5 +48,10 @@ echo "$scores" | awk '
 refills=$(count 'KIVO GameLogicFind : AddSelectedItemsToTextPanel')
 [ "$refills" -ge 2 ] || fail "the panel was never refilled after a strike"
 grep -q 'KIVO TextPanelWorker : DisplayText - Well done!' "$log" || { cat "$log"; fail "the panel never said \"Well done!\""; }
+# Three seconds later the end screen opens once and scores the points collected.
+total=$(echo "$scores" | tail -1 | cut -d" " -f4)
+[ "$(count 'VORTANE - EndGame - DialogTrue')" = 1 ] || { cat "$log"; fail "the end screen did not open exactly once"; }
+grep -q "Score for level Workshop = $total\$" "$log" || { cat "$log"; fail "the end screen did not score the $total points collected"; }
+grep -q '^INFO: -> sceneScore = ' "$log" || fail "the end screen logged no scene score"
 [ -s "$shot" ] || fail "no final screenshot"
 echo "workshop replay: ok ($(echo "$listed" | wc -l) objects found, $refills panel fills, final score $(echo "$scores" | tail -1 | cut -d" " -f4))"

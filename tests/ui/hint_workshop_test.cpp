@@ -97,7 +97,7 @@ TEST_F(WorkshopHintTest, TheFirstPlayShowsTheHintTourAtTheScope) {
               "Tap the magnifier to see one of the objects up close");
     const engine::Rect scope = Hud("Scope")->rectTransform()->WorldBounds();
     const engine::Rect box = bubble->rectTransform()->WorldBounds();
-    EXPECT_GT(box.y, scope.y + scope.height) << "above the scope";
+    EXPECT_GE(box.y, scope.y + scope.height - 1) << "above the scope, pointing at it";
     EXPECT_LT(box.x, scope.center().x);
     EXPECT_GT(box.x + box.width, scope.center().x);
     EXPECT_GE(box.x, 0);

@@ -1,0 +1,20 @@
+#include "progress/progress_types.h"
+
+#include "engine/core/fields.h"
+#include "progress/add_to_score_script.h"
+#include "progress/end_game.h"
+#include "progress/end_screen_controller.h"
+#include "progress/info_panel_manager.h"
+#include "progress/stars_counter_manager.h"
+
+namespace game {
+
+void RegisterProgressTypes(engine::ComponentRegistry& registry) {
+    engine::RegisterComponent<AddToScoreScript>(registry, "AddToScoreScript");
+    engine::RegisterComponent<EndGame>(registry, "EndGame");
+    engine::RegisterComponent<EndScreenController>(registry, "EndScreenController");
+    engine::RegisterComponent<InfoPanelManager>(registry, "InfoPanelManager");
+    engine::RegisterComponent<StarsCounterManager>(registry, "StarsCounterManager");
+}
+
+} // namespace game

@@ -1,0 +1,12 @@
+// test_progress links the progress screens and the application folder below them.
+#include "harness/linked_types.h"
+#include "app/app_types.h"
+#include "progress/progress_fixture.h"
+#include "progress/progress_types.h"
+
+void testing_support::RegisterLinkedTypes(engine::ComponentRegistry& registry) {
+    RegisterEngineUnderTheGame(registry);
+    game::RegisterAppTypes(registry);
+    game::RegisterProgressTypes(registry);
+    progress_test::RegisterFixtureTypes(registry);
+}
