@@ -125,12 +125,7 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
 }
 
 void SceneManager::UnloadActive() {
-    std::vector<Object*> roots;
-    for (auto& r : active_->roots_)
-        roots.push_back(r.get());
-    for (auto* o : roots)
-        engine_.DestroyNow(o);
-    active_->roots_.clear();
+    engine_.DestroyRoots(active_->roots_);
 }
 
 bool SceneManager::Load(int index) {
