@@ -1,8 +1,10 @@
 #include "app/content_report.h"
 
+#include "app/app_controller.h"
 #include "app/kivo_utils.h"
 
 #include "engine/base/console.h"
+#include "engine/core/content_errors.h"
 
 namespace game {
 
@@ -13,12 +15,14 @@ std::string ContentReport::ParseErrorText(const engine::xml::Document& doc, cons
 }
 
 namespace {
+// Every report counts as a content error, also one that only a development run shows.
 void Send(const std::string& text, ReportChannel channel) {
     if (channel == ReportChannel::Engine) {
-        engine::Console::Error(text);
+        engine::ContentErrors::Report(text);
         return;
     }
     KivoUtils::KivoDebugError(text);
+    engine::ContentErrors::Count(AppController::isDebugBuild);
 }
 } // namespace
 

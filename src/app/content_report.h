@@ -1,6 +1,7 @@
 #pragma once
 // How the game reports broken content: the "In: <path> error: <message>" line, with the
-// file and line where the XML reader knows them, and numbers that do not read.
+// file and line where the XML reader knows them, and numbers that do not read. Every report
+// counts as a content error of the run, on either channel.
 #include "engine/io/xml.h"
 
 #include <optional>

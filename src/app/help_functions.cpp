@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "app/kivo_utils.h"
 
+#include "engine/core/content_errors.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/text/localization.h"
@@ -46,6 +47,7 @@ std::string HelpFunctions::GetVarFromGamemap(const std::string& value) {
     if (!engine::xml::HasAttr(vars, name.c_str())) {
         KivoUtils::KivoDebugError("HelpFunctions : GetVarFromGamemap - no variable \"" + name +
                                   "\" in the vars of " + GameMap::resourcePath);
+        engine::ContentErrors::Count(AppController::isDebugBuild);
         return value;
     }
     return engine::xml::Attr(vars, name.c_str());

@@ -40,10 +40,10 @@ void WarnShortConditions(const engine::xml::Document& doc, pugi::xml_node ruleNo
     for (auto node : engine::xml::ElementsByTag(ruleNode, "condition")) {
         GPCondition condition(node);
         if (condition.HasRequiredParams()) continue;
-        RulesLog::Error(doc.Where(node) + ": condition " +
-                        GPCondition::conditionTextCodes[static_cast<int>(condition.type)] + " needs " +
-                        std::to_string(condition.RequiredParams()) + " parameters, has " +
-                        std::to_string(condition.param.size()) + "; it will read as false");
+        RulesLog::ContentError(doc.Where(node) + ": condition " +
+                               GPCondition::conditionTextCodes[static_cast<int>(condition.type)] + " needs " +
+                               std::to_string(condition.RequiredParams()) + " parameters, has " +
+                               std::to_string(condition.param.size()) + "; it will read as false");
     }
 }
 
@@ -66,7 +66,7 @@ RuleFileResult RuleFileReader::Read(std::string text, const std::string& path,
     if (!doc.Parse(std::move(text), path)) {
         RulesLog::Error("In: " + path + " error");
         result.where = path + ":" + std::to_string(doc.errorLine());
-        RulesLog::Error(result.where + ": " + doc.error());
+        RulesLog::ContentError(result.where + ": " + doc.error());
         return result;
     }
     result.parsed = true;
@@ -76,8 +76,8 @@ RuleFileResult RuleFileReader::Read(std::string text, const std::string& path,
         if (!AddActions(parsingRule, ruleNode, error)) {
             result.error = error;
             result.where = doc.Where(error.node);
-            RulesLog::Error(result.where + ": " + error.Message() + "; the rules from here to the end of " +
-                            path + " are not read");
+            RulesLog::ContentError(result.where + ": " + error.Message() +
+                                   "; the rules from here to the end of " + path + " are not read");
             return result;
         }
         for (auto node : engine::xml::ElementsByTag(ruleNode, "condition"))

@@ -2,6 +2,7 @@
 
 #include "engine/base/console.h"
 #include "engine/base/value_parse.h"
+#include "engine/core/content_errors.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
@@ -48,7 +49,7 @@ std::string SceneBuilder::Where() const {
 
 void SceneBuilder::Error(const std::string& message) {
     ++errors_;
-    Console::Error(Where() + ": " + message);
+    ContentErrors::Report(Where() + ": " + message);
 }
 
 void SceneBuilder::Warning(const std::string& message) {
@@ -75,13 +76,14 @@ bool SceneBuilder::BuildScene(const std::string& file, Scene& scene) {
     xml::Document doc;
     if (!LoadContentDocument(doc, file)) {
         ++errors_;
-        Console::Error(file + ".xml: the scene file was not found under " +
-                       Resources::ContentRoot().string());
+        ContentErrors::Report(file + ".xml: the scene file was not found under " +
+                              Resources::ContentRoot().string());
         return false;
     }
     if (!doc.ok()) {
         ++errors_;
-        Console::Error(doc.path() + ":" + std::to_string(doc.errorLine()) + ": XML error: " + doc.error());
+        ContentErrors::Report(doc.path() + ":" + std::to_string(doc.errorLine()) +
+                              ": XML error: " + doc.error());
         return false;
     }
     pugi::xml_node root = doc.root();

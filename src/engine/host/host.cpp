@@ -2,6 +2,7 @@
 
 #include "engine/base/console.h"
 #include "engine/base/time.h"
+#include "engine/core/content_errors.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/io/resources.h"
@@ -74,8 +75,6 @@ void Host::MakeEngine() {
     config.verbose = options_.verbose;
     config.headless = options_.headless;
     engine_ = std::make_unique<Engine>(config);
-    engine_->scenes().sceneLoaded.AddListener(
-        [this](Scene&) { contentErrors_ += engine_->scenes().lastLoadErrors(); });
 }
 
 bool Host::OpenBackends() {
@@ -107,8 +106,19 @@ bool Host::OpenBackends() {
 
 bool Host::LoadFirstScene() {
     auto& scenes = engine_->scenes();
-    if (!scenes.LoadBuildList()) return false;
-    return options_.scene.empty() ? scenes.LoadSceneNow(0) : scenes.LoadSceneNow(options_.scene);
+    // Broken content is counted and the run goes on with what could be read; only a start
+    // scene that the build list does not name stops it, as a bad flag does.
+    if (!scenes.LoadBuildList()) return true;
+    if (options_.scene.empty()) {
+        scenes.LoadSceneNow(0);
+        return true;
+    }
+    if (scenes.IndexOf(options_.scene) < 0) {
+        Console::Error("curio: the scene \"" + options_.scene + "\" is not in the build list");
+        return false;
+    }
+    scenes.LoadSceneNow(options_.scene);
+    return true;
 }
 
 void Host::ReportScreen() {
@@ -129,9 +139,7 @@ bool Host::StepFrame() {
 
 int Host::Finish() {
     if (!engine_ && !sdlOpen_) return finishedStatus_;
-    finishedStatus_ = options_.headless && contentErrors_ > 0 ? 1 : 0;
-    if (finishedStatus_ == 1)
-        Console::Error("curio: " + std::to_string(contentErrors_) + " content error(s); see the lines above");
+    if (engine_) ReportContentErrors();
     if (recorder_.isOpen()) recorder_.Close(Time::frameCount());
     for (size_t i = 0; i < screenshotsTaken_.size(); ++i)
         if (!screenshotsTaken_[i])
@@ -155,6 +163,19 @@ int Host::Finish() {
     if (sdlOpen_) SDL_Quit();
     sdlOpen_ = false;
     return finishedStatus_;
+}
+
+void Host::ReportContentErrors() {
+    const int errors = ContentErrors::Total();
+    if (!options_.headless || errors == 0) return;
+    finishedStatus_ = 1;
+    const int unshown = ContentErrors::Unshown();
+    std::string where = "see the lines above";
+    if (unshown == errors)
+        where = "run with --dev to see them";
+    else if (unshown > 0)
+        where = "see the lines above; " + std::to_string(unshown) + " of them show only with --dev";
+    Console::Error("curio: " + std::to_string(errors) + " content error(s); " + where);
 }
 
 void Host::InputPhase() {

@@ -61,6 +61,8 @@ private:
     void DrawPhase();
     bool ScreenshotDue(std::uint64_t frame) const;
     void ReportScreen();
+    // Sets the exit status 1 of a headless run whose content had errors, and says so.
+    void ReportContentErrors();
 
     RunOptions options_;
     bool sdlOpen_ = false;
@@ -78,7 +80,6 @@ private:
     FramePacer pacer_;
     std::vector<bool> screenshotsTaken_;
     std::uint64_t framesRun_ = 0;
-    int contentErrors_ = 0;
     int finishedStatus_ = 0;
     bool fullScreen_ = false;
     std::pair<int, int> sizeSent_{0, 0};

@@ -1,6 +1,7 @@
 #include "engine/text/localization.h"
 
 #include "engine/base/console.h"
+#include "engine/core/content_errors.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 
@@ -46,8 +47,8 @@ Table ReadTable(const std::string& code) {
     xml::Document doc;
     // Messages name the file as a content author finds it.
     if (!doc.Parse(*text, "Resources/" + ResourceOf(code) + ".xml")) {
-        Console::Error("LOCALIZATION: " + doc.path() + ":" + std::to_string(doc.errorLine()) + ": " +
-                       doc.error());
+        ContentErrors::Report("LOCALIZATION: " + doc.path() + ":" + std::to_string(doc.errorLine()) + ": " +
+                              doc.error());
         return table;
     }
     for (auto node : xml::ElementsByTag(doc.root(), "text")) {
