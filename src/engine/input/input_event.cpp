@@ -88,9 +88,9 @@ bool SplitWords(std::string_view text, std::vector<std::string>& words) {
 }
 
 bool ReadFloat(const std::string& word, float& out) {
-    auto v = xml::ParseInvariantNumber(word);
+    auto v = xml::ParseInvariantFloat(word);
     if (!v || word.find(',') != std::string::npos) return false;
-    out = static_cast<float>(*v);
+    out = *v;
     return true;
 }
 

@@ -30,12 +30,12 @@ bool ReadMouse(const xml::Document& doc, pugi::xml_node node, std::vector<int>& 
 
 bool ReadNumber(const xml::Document& doc, pugi::xml_node node, const char* attr, float& out) {
     if (!xml::HasAttr(node, attr)) return true;
-    auto v = xml::ParseInvariantNumber(xml::Attr(node, attr));
+    auto v = xml::ParseInvariantFloat(xml::Attr(node, attr));
     if (!v) {
         ContentErrors::Report("INPUT: " + doc.Where(node) + ": " + attr + " is not a number");
         return false;
     }
-    out = static_cast<float>(*v);
+    out = *v;
     return true;
 }
 

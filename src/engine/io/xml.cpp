@@ -6,6 +6,8 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
+#include <cmath>
+#include <limits>
 
 namespace engine::xml {
 
@@ -173,6 +175,12 @@ std::optional<double> ParseInvariantNumber(std::string_view t) {
     auto [p, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
     if (ec != std::errc() || p != clean.data() + clean.size()) return std::nullopt;
     return negative ? -value : value;
+}
+
+std::optional<float> ParseInvariantFloat(std::string_view text) {
+    auto v = ParseInvariantNumber(text);
+    if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(*v);
 }
 
 std::optional<int> ParseDecimalInteger(std::string_view t) {

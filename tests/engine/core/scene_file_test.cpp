@@ -138,6 +138,14 @@ TEST_F(SceneFileTest, ContentErrorsNameFileLineAndExpectedFormAndTheRestLoads) {
         {R"(<Sample onPoke="B:Nothing.Poke"/>)", "unknown component type \"Nothing\""},
         {R"(<Sample onPoke="B:Sample.Fly"/>)", "has no bindable method \"Fly\""},
         {R"(<Sample picture="../../etc/passwd"/>)", "refused path"},
+        // Not-a-number and infinity are bad numbers in every number field.
+        {R"(<Sample weight="nan"/>)", "Sample.weight: \"nan\" is not a number"},
+        {R"(<Sample weight="-Infinity"/>)", "Sample.weight: \"-Infinity\" is not a number"},
+        {R"(<Sample weight="1e39"/>)", "Sample.weight: \"1e39\" is not a number"},
+        {R"(<Sample offset="1 inf"/>)", "Sample.offset: \"1 inf\" is not two numbers"},
+        {R"(<Sample spin="NAN 0 0"/>)", "Sample.spin: \"NAN 0 0\" is not numbers"},
+        {R"(<Sample tint="1 0 nan"/>)", "Sample.tint: \"1 0 nan\" is not a colour"},
+        {R"(<RectTransform localRotation="inf"/>)", "RectTransform.localRotation: \"inf\" is not a number"},
     };
     for (auto& c : cases) {
         h.log().Clear();
