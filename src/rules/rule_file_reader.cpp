@@ -47,14 +47,15 @@ void WarnShortConditions(const engine::xml::Document& doc, pugi::xml_node ruleNo
     }
 }
 
-bool AddActions(Rule& parsingRule, pugi::xml_node ruleNode, RuleReadError& error) {
+bool AddActions(Rule& parsingRule, pugi::xml_node ruleNode, RuleReadError& error,
+                std::vector<RuleReadError>& outOfRange) {
     auto actionNodes = engine::xml::ElementsByTag(ruleNode, "action");
     RulesLog::Info("actionsRules count = " + std::to_string(actionNodes.size()));
     for (auto node : actionNodes)
-        if (!parsingRule.AddAction(node, &error)) return false;
+        if (!parsingRule.AddAction(node, &error, &outOfRange)) return false;
     for (const char* tag : {"elseaction", "else"})
         for (auto node : engine::xml::ElementsByTag(ruleNode, tag))
-            if (!parsingRule.AddElseAction(node, &error)) return false;
+            if (!parsingRule.AddElseAction(node, &error, &outOfRange)) return false;
     return true;
 }
 } // namespace
@@ -73,7 +74,11 @@ RuleFileResult RuleFileReader::Read(std::string text, const std::string& path,
     for (auto ruleNode : engine::xml::ElementsByTag(doc.doc().root(), "rule")) {
         Rule parsingRule(ruleNode);
         RuleReadError error;
-        if (!AddActions(parsingRule, ruleNode, error)) {
+        std::vector<RuleReadError> outOfRange;
+        const bool read = AddActions(parsingRule, ruleNode, error, outOfRange);
+        for (const auto& number : outOfRange)
+            RulesLog::ContentError(doc.Where(number.node) + ": " + number.Message());
+        if (!read) {
             result.error = error;
             result.where = doc.Where(error.node);
             RulesLog::ContentError(result.where + ": " + error.Message() +
