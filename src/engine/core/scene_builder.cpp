@@ -97,6 +97,7 @@ bool SceneBuilder::BuildScene(const std::string& file, Scene& scene) {
         if (child.type() != pugi::node_element) continue;
         stack_.push_back({&doc, child, nullptr});
         std::string_view kind = child.name();
+        ++depth_;
         if (kind == "object")
             BuildObject(child, nullptr, nullptr, false);
         else if (kind == "instance")
@@ -104,6 +105,7 @@ bool SceneBuilder::BuildScene(const std::string& file, Scene& scene) {
         else
             Error("unknown element <" + std::string(kind) +
                   "> at the top of a scene (expected <object> or <instance>)");
+        --depth_;
         stack_.pop_back();
     }
     // References are resolved while the document still lives: their messages quote it.
@@ -114,7 +116,9 @@ bool SceneBuilder::BuildScene(const std::string& file, Scene& scene) {
 
 GameObject* SceneBuilder::BuildTemplate(const std::string& templatePath, GameObject* parent, Scene& scene) {
     scene_ = &scene;
+    ++depth_;
     GameObject* g = BuildFromTemplate(templatePath, parent);
+    --depth_;
     ResolveAll();
     return g;
 }
@@ -215,24 +219,34 @@ void SceneBuilder::BuildChildren(pugi::xml_node node, GameObject* target, GameOb
         if (child.type() != pugi::node_element) continue;
         stack_.push_back({stack_.back().doc, child, scope});
         std::string_view kind = child.name();
-        if (kind == "object") {
-            BuildObject(child, target, scope, false);
-        } else if (kind == "instance") {
-            BuildInstance(child, target);
-        } else if (kind == "override") {
-            if (!overriding) {
-                Error("<override> belongs inside an <instance>");
-            } else if (GameObject* t = target->FindChild(xml::Attr(child, "path"))) {
-                ApplyObjectAttributes(child, t, {"path", "name", "tag", "active"});
-                BuildChildren(child, t, scope, true);
-            } else {
-                Error("override path \"" + xml::Attr(child, "path") + "\" matches nothing in the template");
-            }
-        } else {
+        const bool nests = kind == "object" || kind == "instance" || kind == "override";
+        if (nests && depth_ >= kMaxDepth)
+            Error("<" + std::string(kind) + "> nests deeper than " + std::to_string(kMaxDepth) +
+                  " levels; it and everything inside it are left out");
+        else if (nests)
+            BuildChild(child, target, scope, overriding);
+        else
             ApplyComponent(child, target, overriding);
-        }
         stack_.pop_back();
     }
+}
+
+void SceneBuilder::BuildChild(pugi::xml_node child, GameObject* target, GameObject* scope, bool overriding) {
+    ++depth_;
+    std::string_view kind = child.name();
+    if (kind == "object") {
+        BuildObject(child, target, scope, false);
+    } else if (kind == "instance") {
+        BuildInstance(child, target);
+    } else if (!overriding) {
+        Error("<override> belongs inside an <instance>");
+    } else if (GameObject* t = target->FindChild(xml::Attr(child, "path"))) {
+        ApplyObjectAttributes(child, t, {"path", "name", "tag", "active"});
+        BuildChildren(child, t, scope, true);
+    } else {
+        Error("override path \"" + xml::Attr(child, "path") + "\" matches nothing in the template");
+    }
+    --depth_;
 }
 
 void SceneBuilder::ApplyComponent(pugi::xml_node node, GameObject* target, bool overriding) {

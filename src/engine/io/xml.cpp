@@ -82,11 +82,17 @@ bool HasAttr(pugi::xml_node node, const char* name) {
 
 std::string InnerText(pugi::xml_node node) {
     std::string out;
-    for (auto n = node.first_child(); n; n = n.next_sibling()) {
-        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
-            out += n.value();
-        else if (n.type() == pugi::node_element)
-            out += InnerText(n);
+    // A walk in document order without recursion: content may nest deeper than the stack.
+    for (auto n = node.first_child(); n;) {
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) out += n.value();
+        if (n.type() == pugi::node_element && n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n != node && !n.next_sibling())
+            n = n.parent();
+        if (n == node) break;
+        n = n.next_sibling();
     }
     return out;
 }

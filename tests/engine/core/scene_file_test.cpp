@@ -159,6 +159,43 @@ TEST_F(SceneFileTest, ContentErrorsNameFileLineAndExpectedFormAndTheRestLoads) {
     }
 }
 
+TEST_F(SceneFileTest, ObjectsNestingPastTheLimitAreReportedOnceAndTheRestLoads) {
+    // Deep enough to exhaust the stack of a builder that recursed without a limit.
+    constexpr int kDepth = 20000;
+    std::string xml = "<scene name=\"Main\">\n";
+    for (int i = 1; i <= kDepth; ++i)
+        xml += "<object name=\"n" + std::to_string(i) + "\"><Sample count=\"" + std::to_string(i) + "\"/>\n";
+    for (int i = 0; i < kDepth; ++i)
+        xml += "</object>";
+    xml += "\n<object name=\"After\"/>\n</scene>";
+    Load(xml);
+    constexpr int kLimit = SceneBuilder::kMaxDepth;
+    EXPECT_EQ(h.log().Count(LogLevel::Error), 1) << h.Problems().substr(0, 500);
+    EXPECT_TRUE(h.log().Contains(LogLevel::Error, "Scenes/Main.xml:" + std::to_string(kLimit + 2) +
+                                                      ": <object> nests deeper than 256 levels"))
+        << h.Problems().substr(0, 500);
+    GameObject* deepest = GameObject::Find("n" + std::to_string(kLimit));
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_EQ(deepest->GetComponent<Sample>()->count, kLimit);
+    EXPECT_EQ(deepest->childCount(), 0);
+    EXPECT_EQ(GameObject::Find("n" + std::to_string(kLimit + 1)), nullptr);
+    EXPECT_NE(GameObject::Find("After"), nullptr);
+}
+
+TEST_F(SceneFileTest, FieldTextNestedDeeplyReadsWhole) {
+    // Deep enough to exhaust the stack of a reader that recursed into each element.
+    constexpr int kDepth = 1000000;
+    std::string inner;
+    for (int i = 0; i < kDepth; ++i)
+        inner += "<b>";
+    inner += "deep";
+    for (int i = 0; i < kDepth; ++i)
+        inner += "</b>";
+    ASSERT_TRUE(Load("<scene name=\"Main\"><object name=\"A\"><Sample><title>a " + inner +
+                     " z</title></Sample></object></scene>"));
+    EXPECT_EQ(GameObject::Find("A")->GetComponent<Sample>()->title, "a deep z");
+}
+
 TEST_F(SceneFileTest, BrokenXmlNamesItsLine) {
     EXPECT_FALSE(Load("<scene name=\"Main\">\n<object name=\"A\">\n</scene>\n"));
     EXPECT_TRUE(h.log().Contains(LogLevel::Error, "Scenes/Main.xml:3: XML error")) << h.Problems();
