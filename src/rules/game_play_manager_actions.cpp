@@ -38,6 +38,7 @@ int StepsFor(float duration) {
 engine::Routine GamePlayManager::ActionOnScene(GPAct act, float delay) {
     using T = GPAction::ActType;
     const GPAction& action = act.targetAction;
+    WaitingRuleRun waiting(*this, action.type == T::AT_RunRule);
     if (action.type == T::AT_CheckCompleted) {
         co_await engine::NextFrame();
         if (RuleSceneProbes::ItemsLeftToFind() != 0) co_return;

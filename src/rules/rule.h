@@ -48,6 +48,8 @@ public:
     std::optional<std::vector<GPCondition>> conditions;
     bool cancelStd = false;
     bool retBool = false;
+    // "path:line" of the rule's element, for messages; empty for a rule made in code.
+    std::string where;
 
     Rule() = default;
     explicit Rule(pugi::xml_node ruleNode);

@@ -73,6 +73,7 @@ RuleFileResult RuleFileReader::Read(std::string text, const std::string& path,
     result.parsed = true;
     for (auto ruleNode : engine::xml::ElementsByTag(doc.doc().root(), "rule")) {
         Rule parsingRule(ruleNode);
+        parsingRule.where = doc.Where(ruleNode);
         RuleReadError error;
         std::vector<RuleReadError> outOfRange;
         const bool read = AddActions(parsingRule, ruleNode, error, outOfRange);
