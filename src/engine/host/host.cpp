@@ -9,6 +9,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 
+#include <csignal>
 #include <random>
 
 namespace engine {
@@ -47,12 +48,15 @@ int Host::Run() {
 bool Host::Start() {
     if (!OpenSdl()) return false;
     MakeEngine();
+    stop_ = std::make_unique<StopSignal>(&engine_->prefs());
     if (!OpenBackends()) return false;
     return LoadFirstScene();
 }
 
 bool Host::OpenSdl() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // SIGTERM and SIGINT are StopSignal's, not a quit event SDL would queue.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Headless runs read events too: a test may push them, and a recording keeps them.
     const Uint32 flags =
         options_.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
@@ -127,7 +131,7 @@ void Host::ReportScreen() {
 }
 
 bool Host::StepFrame() {
-    if (!engine_ || engine_->quitRequested()) return false;
+    if (!engine_ || engine_->quitRequested() || (stop_ && stop_->Received())) return false;
     if (options_.frames && framesRun_ >= *options_.frames) return false;
     const bool realTime = !options_.headless;
     const double dt = realTime ? pacer_.Tick() : (options_.fixedDt > 0 ? options_.fixedDt : 1.0 / 60.0);
@@ -139,7 +143,11 @@ bool Host::StepFrame() {
 
 int Host::Finish() {
     if (!engine_ && !sdlOpen_) return finishedStatus_;
+    // The watchdog goes first: from here on nothing else runs beside this thread.
+    const int signal = stop_ ? stop_->Received() : 0;
+    stop_.reset();
     if (engine_) ReportContentErrors();
+    if (signal && engine_) SaveOnStop(signal);
     if (recorder_.isOpen()) recorder_.Close(Time::frameCount());
     for (size_t i = 0; i < screenshotsTaken_.size(); ++i)
         if (!screenshotsTaken_[i])
@@ -163,6 +171,14 @@ int Host::Finish() {
     if (sdlOpen_) SDL_Quit();
     sdlOpen_ = false;
     return finishedStatus_;
+}
+
+void Host::SaveOnStop(int signal) {
+    finishedStatus_ = StopSignal::ExitStatus(signal);
+    PrefStore& store = engine_->prefs();
+    const bool saved = !store.IsOpen() || store.Save();
+    Console::Info(std::string("curio: stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                  " after frame " + std::to_string(framesRun_) + (saved ? "; the store is saved" : ""));
 }
 
 void Host::ReportContentErrors() {

@@ -104,12 +104,14 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& why) {
 } // namespace
 
 PrefStore::~PrefStore() {
+    std::lock_guard lock(mutex_);
     CloseFile(true);
     if (PlayerPrefs::Current() == this) PlayerPrefs::SetCurrent(nullptr);
 }
 
 bool PrefStore::Open(const fs::path& dataDir) {
     Close();
+    std::lock_guard lock(mutex_);
     values_.clear();
     dirty_.clear();
     clearAll_ = false;
@@ -150,7 +152,8 @@ PrefStore::OpenResult PrefStore::ReplaceDamaged(std::string& problem) {
 }
 
 void PrefStore::Close() {
-    if (db_ && HasUnsavedChanges())
+    std::lock_guard lock(mutex_);
+    if (db_ && HasUnsavedChangesLocked())
         Console::Warning("PREFS: closing " + filePath_.string() + " with unsaved changes; they are dropped");
     CloseFile(true);
 }
@@ -348,23 +351,42 @@ void PrefStore::SetString(const std::string& key, const std::string& value) {
 }
 
 void PrefStore::Set(const std::string& key, Value value) {
+    std::lock_guard lock(mutex_);
     values_[key] = std::move(value);
     dirty_.insert(key);
 }
 
 void PrefStore::DeleteKey(const std::string& key) {
+    std::lock_guard lock(mutex_);
     values_.erase(key);
     // Marked even when absent from memory: the file may hold a row that loading skipped.
     dirty_.insert(key);
 }
 
 void PrefStore::DeleteAll() {
+    std::lock_guard lock(mutex_);
     values_.clear();
     dirty_.clear();
     clearAll_ = true;
 }
 
+bool PrefStore::HasUnsavedChanges() const {
+    std::lock_guard lock(mutex_);
+    return HasUnsavedChangesLocked();
+}
+
 bool PrefStore::Save() {
+    std::lock_guard lock(mutex_);
+    return SaveLocked();
+}
+
+bool PrefStore::SaveWithin(std::chrono::milliseconds wait) {
+    std::unique_lock lock(mutex_, std::defer_lock);
+    if (!lock.try_lock_for(wait)) return false;
+    return SaveLocked();
+}
+
+bool PrefStore::SaveLocked() {
     if (!db_) {
         std::string where =
             filePath_.empty() ? std::string("no file was opened") : filePath_.string() + " is not open";
@@ -376,7 +398,7 @@ bool PrefStore::Save() {
                        " belongs to a newer build; changes are kept in memory only");
         return false;
     }
-    if (!HasUnsavedChanges()) return true;
+    if (!HasUnsavedChangesLocked()) return true;
     if (WriteChanges()) {
         dirty_.clear();
         clearAll_ = false;
