@@ -50,6 +50,21 @@ std::optional<int> ContentReport::OptionalIntAttr(const engine::xml::Document& d
 }
 
 int ContentReport::IntAttr(const engine::xml::Document& doc, pugi::xml_node node, const char* attribute,
+                           int fallback, int min, int max) {
+    if (!engine::xml::HasAttr(node, attribute)) return fallback;
+    std::string text = engine::xml::Attr(node, attribute);
+    auto value = engine::xml::ParseDecimalInteger(text);
+    if (value && *value >= min && *value <= max) return *value;
+    const std::string why =
+        value ? "is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")"
+              : std::string("is not a whole number");
+    Problem(doc, node,
+            std::string(node.name()) + " attribute " + attribute + " \"" + text + "\" " + why + "; using " +
+                std::to_string(fallback));
+    return fallback;
+}
+
+int ContentReport::IntAttr(const engine::xml::Document& doc, pugi::xml_node node, const char* attribute,
                            int fallback) {
     if (!engine::xml::HasAttr(node, attribute)) return fallback;
     std::string text = engine::xml::Attr(node, attribute);

@@ -25,6 +25,10 @@ public:
     // is reported with file, line, attribute and value, and `fallback` is used.
     static int IntAttr(const engine::xml::Document& doc, pugi::xml_node node, const char* attribute,
                        int fallback);
+    // The same for a value that must lie in [min, max]: one outside is reported as out of
+    // range and treated as one that does not read.
+    static int IntAttr(const engine::xml::Document& doc, pugi::xml_node node, const char* attribute,
+                       int fallback, int min, int max);
     // The same, nullopt when the attribute is absent or does not read.
     static std::optional<int> OptionalIntAttr(const engine::xml::Document& doc, pugi::xml_node node,
                                               const char* attribute);

@@ -177,6 +177,48 @@ TEST_F(RegistryTest, ANumberThatDoesNotReadIsReportedAndTakesItsDefault) {
     EXPECT_TRUE(Logged("Add LevelParameters(0, 10000, 300, 7, -1) to LevelsData"));
 }
 
+struct CountCase {
+    const char* label;
+    const char* level;
+    const char* reported;
+    int expected;
+};
+
+TEST_F(RegistryTest, AnItemCountOutOfRangeIsReportedAndReadsAsNotGiven) {
+    const CountCase cases[] = {
+        {"doubled for pairs it would overflow",
+         R"(<scene name="X" game_type="pairs" items_to_find="1500000000"/>)",
+         "Levels/X:1: scene attribute items_to_find \"1500000000\" is out of range (0 to 1073741823); using "
+         "-1",
+         -2},
+        {"a negative count", R"(<scene name="X" game_type="list" items_to_find="-4"/>)",
+         "Levels/X:1: scene attribute items_to_find \"-4\" is out of range", -1},
+        {"the element's count", "<level><scene name=\"X\"/>\n<items_to_find count=\"-1\"/></level>",
+         "Levels/X:2: items_to_find attribute count \"-1\" is out of range", -1},
+        {"past the int range", R"(<scene name="X" items_to_find="3000000000"/>)",
+         "scene attribute items_to_find \"3000000000\" is not a whole number; using -1", -1},
+        {"the largest that doubles", R"(<scene name="X" game_type="pairs" items_to_find="1073741823"/>)", "",
+         2147483646},
+    };
+    Scenes({"X"});
+    GameMap(R"(<gamemap><location name="X"/></gamemap>)");
+    Level("X", cases[0].level);
+    auto& app = Boot();
+    Develop();
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        h.log().Clear();
+        Level("X", c.level);
+        app.FillLevelsData();
+        ASSERT_TRUE(app.LevelsData.Contains("X")) << "the location is still registered";
+        EXPECT_EQ(app.GetLevelParameters("X").ItemsToFind(), c.expected);
+        if (*c.reported)
+            EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, c.reported)) << h.Problems();
+        else
+            EXPECT_EQ(h.Problems(), "");
+    }
+}
+
 TEST_F(RegistryTest, ARepeatedLocationNameKeepsTheFirst) {
     Scenes({"A", "B"});
     GameMap(R"(<gamemap><location name="A"/><location name="A"/></gamemap>)");
