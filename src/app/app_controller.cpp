@@ -15,6 +15,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 
+#include <limits>
+
 namespace game {
 
 void AppController::Describe(engine::Fields<AppController>& f) {
@@ -57,7 +59,9 @@ void AppController::Awake() {
     if (xmlGamemap.Load()) SetSkipMap();
     FillLevelsData();
     hasRoute = LoadRoute();
-    SetSessionCount(SessionCount() + 1);
+    // A count already at the largest int stays there rather than wrapping round.
+    const int sessions = SessionCount();
+    SetSessionCount(sessions < std::numeric_limits<int>::max() ? sessions + 1 : sessions);
     SetPlayedLevelsRateCount(0);
     sceneManager_ = &engine::SceneManager::Get();
     engine::Ref<AppController> self(this);

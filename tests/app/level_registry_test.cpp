@@ -7,6 +7,8 @@
 #include "engine/core/scene.h"
 #include "engine/io/player_prefs.h"
 
+#include <limits>
+
 using app_test::AppFixture;
 using game::AppController;
 using game::LevelParameters;
@@ -336,6 +338,20 @@ TEST_F(RegistryTest, SecondApplicationObjectDestroysItselfAndCountsNoStart) {
     EXPECT_EQ(count, 0) << "the second object is gone";
     Enter("A");
     EXPECT_EQ(AppController::Instance.Get(), &app) << "kept across loads";
+}
+
+TEST_F(RegistryTest, TheSessionCountGrowsByOneAndStopsAtTheLargestInt) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::pair<int, int> cases[] = {{0, 1}, {kMost - 1, kMost}, {kMost, kMost}};
+    ThreeLocations();
+    for (auto [stored, expected] : cases) {
+        SCOPED_TRACE(stored);
+        engine::PlayerPrefs::SetInt("SessionsCount", stored);
+        auto& app = Boot();
+        EXPECT_EQ(app.SessionCount(), expected);
+        engine::Destroy(app.gameObject());
+        h.Step();
+    }
 }
 
 TEST_F(RegistryTest, CreationResetsTheRateCountAndSwitchesInformationOff) {
