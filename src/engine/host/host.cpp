@@ -278,19 +278,29 @@ void Host::ApplyHostEvent(const InputEvent& e) {
         if (options_.replay) draw_->target().SetFullScreen(fullScreen_);
         ReportScreen();
         return;
-    case InputEventKind::Resize: {
-        const int w = static_cast<int>(e.position.x), h = static_cast<int>(e.position.y);
-        if (options_.headless && w > 0 && h > 0 &&
-            (w != draw_->target().width() || h != draw_->target().height())) {
-            draw_.reset();
-            draw_ = DrawStack::Open(true, w, h, fonts_);
-        }
+    case InputEventKind::Resize:
+        ResizeHeadless(e.position);
         ReportScreen();
         return;
-    }
     default:
         return;
     }
+}
+
+void Host::ResizeHeadless(Vector2 size) {
+    const auto side = [](float v) { return v >= 1 && v <= static_cast<float>(kLargestScreenSide); };
+    if (!options_.headless || !side(size.x) || !side(size.y)) return;
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    if (w == draw_->target().width() && h == draw_->target().height()) return;
+    // The old target stays until the new one is there: a size that cannot be had keeps it.
+    auto resized = DrawStack::Open(true, w, h, fonts_);
+    if (!resized) {
+        Console::Error("RENDER: no " + std::to_string(w) + "x" + std::to_string(h) +
+                       " target; the screen stays " + std::to_string(draw_->target().width()) + "x" +
+                       std::to_string(draw_->target().height()));
+        return;
+    }
+    draw_ = std::move(resized);
 }
 
 bool Host::ScreenshotDue(std::uint64_t frame) const {

@@ -60,6 +60,8 @@ private:
     bool IsFullScreenToggle(const SDL_Event& event) const;
     void RequestFullScreen(bool on);
     void PushResize(int width, int height, std::vector<InputEvent>& out);
+    // A headless run draws at the size a resize asks for, when it can.
+    void ResizeHeadless(Vector2 size);
     void DrawPhase();
     bool ScreenshotDue(std::uint64_t frame) const;
     void ReportScreen();

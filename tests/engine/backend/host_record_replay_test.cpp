@@ -153,6 +153,28 @@ TEST_F(RecordReplayTest, AReplayReachesTheStateOfTheRecordedRun) {
     EXPECT_EQ(replayed.lastMouse, recorded.lastMouse);
 }
 
+TEST_F(RecordReplayTest, ARecordLineOutOfRangeStopsTheReplayWithStatusOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"curio-input 1\nsize 320 240\n3 resize 1000000000 1000000000\n", "big.rec:3:"},
+        {"curio-input 1\nseed 1e30\n", "big.rec:2:"},
+        {"curio-input 1\ndpi 1e39\n3 quit\n", "big.rec:2:"},
+    };
+    for (auto [text, where] : cases) {
+        SCOPED_TRACE(text);
+        content.Write("big.rec", text);
+        const std::string recordArg = (content.path() / "big.rec").string();
+        const char* argv[] = {"curio", "--replay", recordArg.c_str()};
+        std::string error;
+        auto cl = CommandLine::Parse(3, argv, error);
+        ASSERT_TRUE(cl);
+        int status = 0;
+        EXPECT_FALSE(RunOptions::From(*cl, content.path(), error, status));
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(error.find(where), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    }
+}
+
 TEST_F(RecordReplayTest, ABrokenRecordStopsTheRunBeforeItStarts) {
     content.Write("bad.rec", "curio-input 1\n3 mouse_down 0 1\n");
     const std::string recordArg = (content.path() / "bad.rec").string();
