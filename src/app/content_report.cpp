@@ -31,6 +31,11 @@ void ContentReport::ParseError(const engine::xml::Document& doc, const std::stri
     Send(ParseErrorText(doc, resourcePath), channel);
 }
 
+void ContentReport::Missing(const std::string& resourcePath, const std::string& what,
+                            const std::string& consequence) {
+    Send(resourcePath + ": " + what + " was not found; " + consequence, ReportChannel::Engine);
+}
+
 void ContentReport::Problem(const engine::xml::Document& doc, pugi::xml_node node, const std::string& message,
                             ReportChannel channel) {
     std::string where = node ? doc.Where(node) : doc.path();

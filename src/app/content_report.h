@@ -18,6 +18,10 @@ public:
     static std::string ParseErrorText(const engine::xml::Document& doc, const std::string& resourcePath);
     static void ParseError(const engine::xml::Document& doc, const std::string& resourcePath,
                            ReportChannel channel);
+    // A file the game needs that is not there: "<path>: <what> was not found; <consequence>",
+    // always shown.
+    static void Missing(const std::string& resourcePath, const std::string& what,
+                        const std::string& consequence);
     // Any other content problem, with "path:line: " in front when the node is known.
     static void Problem(const engine::xml::Document& doc, pugi::xml_node node, const std::string& message,
                         ReportChannel channel = ReportChannel::Development);

@@ -233,6 +233,17 @@ TEST_F(RegistryTest, ARepeatedLocationNameKeepsTheFirst) {
     EXPECT_TRUE(Logged("is on the game map twice"));
 }
 
+TEST_F(RegistryTest, AMissingGameMapIsNamedAsMissingWithoutDev) {
+    Scenes({"A"});
+    SceneLevel("A", "");
+    RouteXml(R"(<route><routePoint step="s" location="A"/></route>)");
+    Boot();
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error,
+                                 "Images/Map/gamemap: the game map was not found; no location is registered"))
+        << h.Problems();
+    EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 1) << "a route is not checked against a missing map";
+}
+
 TEST_F(RegistryTest, NoGameMapOrABrokenOneLeavesTheRegistryEmpty) {
     Scenes({"A"});
     SceneLevel("A", "");
