@@ -335,6 +335,21 @@ TEST_F(RegistryTest, GameMapVariables) {
         EXPECT_EQ(game::HelpFunctions::GetVarFromGamemap(c.value), c.expected) << c.value;
 }
 
+TEST_F(RegistryTest, AMissingVariableIsReportedOnceARunHoweverOftenItIsAsked) {
+    ThreeLocations();
+    Boot();
+    Develop();
+    h.log().Clear();
+    for (int word = 0; word < 5; ++word) {
+        EXPECT_EQ(game::HelpFunctions::GetVarFromGamemap("#markedTextColor"), "#markedTextColor");
+        EXPECT_EQ(game::HelpFunctions::GetVarFromGamemap("#nobody#"), "#nobody#");
+    }
+    EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 2) << h.Problems();
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "no variable \"markedTextColor\" in the vars of "
+                                                          "Images/Map/gamemap"));
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "no variable \"nobody\""));
+}
+
 TEST_F(RegistryTest, SecondApplicationObjectDestroysItselfAndCountsNoStart) {
     ThreeLocations();
     auto& app = Boot();

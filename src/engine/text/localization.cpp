@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace engine {
 
@@ -17,18 +18,21 @@ constexpr const char* kFallback = "en";
 
 struct Table {
     std::map<std::string, std::string, std::less<>> texts;
+    std::string file; // as a content author finds it; empty when no file was read
 };
 
 struct State {
     std::filesystem::path root; // the content the tables were read from
     std::string language = kFallback;
-    std::map<std::string, Table> tables; // by code, read on first use
+    std::map<std::string, Table> tables;                         // by code, read on first use
+    std::set<std::pair<std::string, std::string>> missingWarned; // (file, key)
 };
 
 State& Shared() {
     static State state;
     if (state.root != Resources::ContentRoot()) {
         state.tables.clear();
+        state.missingWarned.clear();
         state.root = Resources::ContentRoot();
         state.language = kFallback;
     }
@@ -46,7 +50,8 @@ Table ReadTable(const std::string& code) {
     if (!text) return table;
     xml::Document doc;
     // Messages name the file as a content author finds it.
-    if (!doc.Parse(*text, "Resources/" + ResourceOf(code) + ".xml")) {
+    table.file = "Resources/" + ResourceOf(code) + ".xml";
+    if (!doc.Parse(*text, table.file)) {
         ContentErrors::Report("LOCALIZATION: " + doc.path() + ":" + std::to_string(doc.errorLine()) + ": " +
                               doc.error());
         return table;
@@ -100,6 +105,18 @@ std::string Localization::GetText(const std::string& key) {
     return it == t.texts.end() ? std::string() : it->second;
 }
 
+std::string Localization::TextOrKey(const std::string& key) {
+    State& state = Shared();
+    const Table& t = TableOf(state.language);
+    auto it = t.texts.find(key);
+    if (it != t.texts.end()) return it->second;
+    const std::string file = t.file.empty() ? "the " + state.language + " language (no file)" : t.file;
+    if (!key.empty() && state.missingWarned.emplace(file, key).second)
+        Console::Warning("LOCALIZATION: " + file + " has no text for the key \"" + key +
+                         "\"; the key is shown");
+    return key;
+}
+
 std::vector<std::string> Localization::AvailableLanguages() {
     std::vector<std::string> codes;
     std::error_code ec;
@@ -112,6 +129,7 @@ std::vector<std::string> Localization::AvailableLanguages() {
 
 void Localization::Reload() {
     Shared().tables.clear();
+    Shared().missingWarned.clear();
 }
 
 Signal<const std::string&>& Localization::languageChanged() {
