@@ -24,10 +24,11 @@ public:
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
-    // Opens <dataDir>/prefs.sqlite (folder and file are created when missing) and loads every key,
-    // dropping whatever the store held before. A damaged file is reported, kept aside as
-    // prefs.sqlite.damaged-<time> and a fresh store is started. False when no file could be used:
-    // the store then keeps values in memory only and Save fails.
+    // Opens <dataDir>/prefs.sqlite (folder and file are created when missing, 0700 and 0600) and
+    // loads every key, dropping whatever the store held before. A damaged file is reported, kept
+    // aside as prefs.sqlite.damaged-<time> and a fresh store is started; a symbolic link in place
+    // of the file or its log is never followed: it is reported and kept aside as .link-<time>.
+    // False when no file could be used: the store then keeps values in memory only and Save fails.
     bool Open(const std::filesystem::path& dataDir);
     // Closes the file; changes not saved are dropped, as they would be by a crash.
     void Close();
@@ -65,6 +66,7 @@ private:
     bool SaveLocked();
     bool HasUnsavedChangesLocked() const { return clearAll_ || !dirty_.empty(); }
     OpenResult OpenFile(std::string& problem);
+    bool MoveLinksAside(std::string& problem);
     OpenResult ReplaceDamaged(std::string& problem);
     OpenResult CheckFile(std::string& problem);
     OpenResult ReadVersion(int& version, std::string& problem);
