@@ -9,18 +9,27 @@
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 
+#include <cerrno>
 #include <csignal>
-#include <random>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 
+// A folder of the run's own: mkdtemp makes it new (never one an earlier run left behind) and
+// private (0700). Empty when none can be made; the store then keeps values in memory only.
 std::filesystem::path MakeFreshDataDir() {
-    std::random_device device;
-    auto dir = std::filesystem::temp_directory_path() / ("curio-replay-" + std::to_string(device()));
-    std::filesystem::create_directories(dir);
-    return dir;
+    std::error_code ec;
+    const auto temp = std::filesystem::temp_directory_path(ec);
+    std::string pattern = ((ec ? std::filesystem::path("/tmp") : temp) / "curio-replay-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        Console::Error("curio: no fresh data folder could be made like " + pattern + ": " +
+                       std::strerror(errno));
+        return {};
+    }
+    return pattern;
 }
 
 bool IsKey(const SDL_Event& e, SDL_Keycode key) {
@@ -48,7 +57,7 @@ int Host::Run() {
 bool Host::Start() {
     if (!OpenSdl()) return false;
     MakeEngine();
-    stop_ = std::make_unique<StopSignal>(&engine_->prefs());
+    stop_ = std::make_unique<StopSignal>(&engine_->prefs(), freshData_);
     if (!OpenBackends()) return false;
     return LoadFirstScene();
 }

@@ -68,7 +68,8 @@ const char* SignalName(int signal) {
 
 } // namespace
 
-StopSignal::StopSignal(PrefStore* store) : store_(store) {
+StopSignal::StopSignal(PrefStore* store, std::filesystem::path removeAtEnd)
+    : store_(store), removeAtEnd_(std::move(removeAtEnd)) {
     received = 0;
     count = 0;
     closing = false;
@@ -113,6 +114,8 @@ void StopSignal::EndStuckRun() {
     WriteLine(saved    ? "the store was saved; ending now\n"
               : store_ ? "the store could not be saved (its last save stays); ending now\n"
                        : "ending now\n");
+    std::error_code ec;
+    if (!removeAtEnd_.empty()) std::filesystem::remove_all(removeAtEnd_, ec);
     _exit(ExitStatus(signal));
 }
 

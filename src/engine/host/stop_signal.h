@@ -8,6 +8,7 @@
 // write(2) and ends the process with _exit, running no destructor that the stuck frame may
 // be inside of. Nothing else is touched from the watchdog.
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace engine {
@@ -21,8 +22,9 @@ public:
     static constexpr std::chrono::milliseconds kStoreWait{1000};
 
     // Installs the handlers and starts the watchdog, which saves `store` (when not null)
-    // before it ends a stuck run. One at a time.
-    explicit StopSignal(PrefStore* store);
+    // before it ends a stuck run, and removes `removeAtEnd` (a replay's own data folder; none
+    // when empty). One at a time.
+    explicit StopSignal(PrefStore* store, std::filesystem::path removeAtEnd = {});
     // Stops the watchdog and puts back the handlers found at construction.
     ~StopSignal();
     StopSignal(const StopSignal&) = delete;
@@ -38,6 +40,7 @@ private:
     [[noreturn]] void EndStuckRun();
 
     PrefStore* store_;
+    std::filesystem::path removeAtEnd_;
     std::thread watchdog_;
 };
 

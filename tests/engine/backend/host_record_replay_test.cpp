@@ -10,7 +10,9 @@
 #include "harness/engine_harness.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace engine;
 
@@ -151,6 +153,40 @@ TEST_F(RecordReplayTest, AReplayReachesTheStateOfTheRecordedRun) {
     EXPECT_EQ(replayed.lastClickFrame, recorded.lastClickFrame);
     EXPECT_EQ(replayed.submits, recorded.submits);
     EXPECT_EQ(replayed.lastMouse, recorded.lastMouse);
+}
+
+TEST_F(RecordReplayTest, AReplayWithoutADataFolderPlaysOnAFreshPrivateOneRemovedAtTheEnd) {
+    const auto temp = work.path() / "tmp";
+    std::filesystem::create_directories(temp);
+    const char* oldTemp = std::getenv("TMPDIR");
+    const std::string savedTemp = oldTemp ? oldTemp : "";
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    const mode_t oldMask = ::umask(0); // permissive: the folder must still be private
+    std::vector<std::filesystem::path> used;
+    for (int run = 0; run < 2; ++run) {
+        RunOptions o;
+        o.contentDir = content.path();
+        o.headless = true;
+        o.freshDataDir = true;
+        o.frames = 2;
+        Host host(o);
+        ASSERT_TRUE(host.Start());
+        const auto data = host.engine()->config().dataDir;
+        EXPECT_EQ(data.parent_path(), temp);
+        EXPECT_EQ(std::filesystem::status(data).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all);
+        used.push_back(data);
+        while (host.StepFrame()) {
+        }
+        host.Finish();
+        EXPECT_FALSE(std::filesystem::exists(data)) << "removed at the end";
+    }
+    ::umask(oldMask);
+    if (oldTemp)
+        ::setenv("TMPDIR", savedTemp.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_NE(used[0], used[1]) << "a fresh folder each time";
 }
 
 TEST_F(RecordReplayTest, ARecordLineOutOfRangeStopsTheReplayWithStatusOne) {
