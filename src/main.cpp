@@ -37,10 +37,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "curio: the content folder \"%s\" does not exist\n", content.string().c_str());
         return 2;
     }
-    auto options = engine::RunOptions::From(*cl, content, error);
+    int status = 2;
+    auto options = engine::RunOptions::From(*cl, content, error, status);
     if (!options) {
         std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
+        return status;
     }
     return engine::Host(std::move(*options)).Run();
 }

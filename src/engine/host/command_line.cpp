@@ -1,9 +1,12 @@
 #include "engine/host/command_line.h"
 
 #include "engine/base/value_parse.h"
+#include "engine/input/input_event.h"
+#include "engine/input/input_record.h"
 
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -16,8 +19,12 @@ bool ParseU64(std::string_view t, std::uint64_t& out) {
 bool ParseSize(std::string_view t, int& w, int& h) {
     auto x = t.find('x');
     if (x == std::string_view::npos) return false;
-    return ParseInt(t.substr(0, x), w) && ParseInt(t.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
-           h <= 16384;
+    return ParseInt(t.substr(0, x), w) && ParseInt(t.substr(x + 1), h) && w > 0 && h > 0 &&
+           w <= kLargestScreenSide && h <= kLargestScreenSide;
+}
+
+std::string WholeRange() {
+    return "from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max());
 }
 } // namespace
 
@@ -68,15 +75,19 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             if (flag == "--record") cl.recordFile = std::string(v);
             if (flag == "--size") {
                 if (!ParseSize(v, cl.width, cl.height))
-                    return fail("--size takes WIDTHxHEIGHT, not \"" + std::string(v) + "\"");
+                    return fail("--size takes WIDTHxHEIGHT, each from 1 to " +
+                                std::to_string(kLargestScreenSide) + ", not \"" + std::string(v) + "\"");
                 cl.sizeGiven = true;
             }
-            if (flag == "--dpi" && (!ParseFloat(v, cl.dpi) || cl.dpi <= 0))
-                return fail("--dpi takes a positive number, not \"" + std::string(v) + "\"");
+            if (flag == "--dpi" && (!ParseFloat(v, cl.dpi) || cl.dpi <= 0 || cl.dpi > kLargestDpi))
+                return fail("--dpi takes a positive number up to " +
+                            std::to_string(static_cast<int>(kLargestDpi)) + ", not \"" + std::string(v) +
+                            "\"");
             if (flag == "--frames") {
                 std::uint64_t n = 0;
                 if (!ParseU64(v, n))
-                    return fail("--frames takes a whole number, not \"" + std::string(v) + "\"");
+                    return fail("--frames takes a whole number " + WholeRange() + ", not \"" +
+                                std::string(v) + "\"");
                 cl.frames = n;
             }
             if (flag == "--fixed-dt") {
@@ -88,7 +99,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             if (flag == "--seed") {
                 std::uint64_t n = 0;
                 if (!ParseU64(v, n))
-                    return fail("--seed takes a whole number, not \"" + std::string(v) + "\"");
+                    return fail("--seed takes a whole number " + WholeRange() + ", not \"" + std::string(v) +
+                                "\"");
                 cl.seed = n;
             }
             if (flag == "--screenshot") {
