@@ -52,6 +52,8 @@ public:
     std::optional<std::vector<GPCondition>> conditions;
     bool cancelStd = false;
     bool retBool = false;
+    // Where the rule file writes the rule (0 when it was not read from one).
+    int line = 0;
 
     Rule() = default;
     explicit Rule(pugi::xml_node ruleNode);

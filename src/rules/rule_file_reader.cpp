@@ -47,14 +47,19 @@ void WarnShortConditions(const engine::xml::Document& doc, pugi::xml_node ruleNo
     }
 }
 
-bool AddActions(Rule& parsingRule, pugi::xml_node ruleNode, RuleReadError& error) {
+bool AddActions(const engine::xml::Document& doc, Rule& parsingRule, pugi::xml_node ruleNode,
+                RuleReadError& error) {
     auto actionNodes = engine::xml::ElementsByTag(ruleNode, "action");
     RulesLog::Info("actionsRules count = " + std::to_string(actionNodes.size()));
-    for (auto node : actionNodes)
+    for (auto node : actionNodes) {
         if (!parsingRule.AddAction(node, &error)) return false;
+        parsingRule.actions->back().line = doc.LineOf(node);
+    }
     for (const char* tag : {"elseaction", "else"})
-        for (auto node : engine::xml::ElementsByTag(ruleNode, tag))
+        for (auto node : engine::xml::ElementsByTag(ruleNode, tag)) {
             if (!parsingRule.AddElseAction(node, &error)) return false;
+            parsingRule.elseActions->back().line = doc.LineOf(node);
+        }
     return true;
 }
 } // namespace
@@ -72,16 +77,19 @@ RuleFileResult RuleFileReader::Read(std::string text, const std::string& path,
     result.parsed = true;
     for (auto ruleNode : engine::xml::ElementsByTag(doc.doc().root(), "rule")) {
         Rule parsingRule(ruleNode);
+        parsingRule.line = doc.LineOf(ruleNode);
         RuleReadError error;
-        if (!AddActions(parsingRule, ruleNode, error)) {
+        if (!AddActions(doc, parsingRule, ruleNode, error)) {
             result.error = error;
             result.where = doc.Where(error.node);
             RulesLog::Error(result.where + ": " + error.Message() + "; the rules from here to the end of " +
                             path + " are not read");
             return result;
         }
-        for (auto node : engine::xml::ElementsByTag(ruleNode, "condition"))
+        for (auto node : engine::xml::ElementsByTag(ruleNode, "condition")) {
             parsingRule.AddCondition(node);
+            parsingRule.conditions->back().line = doc.LineOf(node);
+        }
         WarnShortConditions(doc, ruleNode);
         WarnUnknownKeywords(doc, ruleNode, parsingRule);
         RulesLog::Info(parsingRule.Description());
