@@ -26,6 +26,11 @@ unreachable location|1|^Resources/Images/Map/gamemap\.xml:10: error: no route st
 stand reward for no location|1|^Resources/Images/Map/stand\.xml:5: error: the reward names "Workshp"|sed -i '5s/Workshop/Workshp/' Resources/Images/Map/stand.xml
 missing template|1|^Scenes/Kitchen\.xml:[0-9]+: error: the template "Templates/Hud/PopUpScore" does not exist|rm Templates/Hud/PopUpScore.xml
 missing contour in contour mode|1|^Scenes/Kitchen\.xml:[0-9]+: error: in contour mode the task panel shows Images/Kitchen/cup_contour|rm Resources/Images/Kitchen/cup_contour.png
+level file that is not XML|1|^Resources/Levels/Attic\.xml:[0-9]+: error: |printf '<scene name="Attic"\n' > Resources/Levels/Attic.xml
+missing animation file|1|^Templates/Hud/TaskWord\.xml:[0-9]+: error: resource "Images/Hud/word_struck" was not found|rm Resources/Images/Hud/word_struck.xml
+animation key shows a missing picture|1|^Resources/Images/Hud/score_popup\.xml:[0-9]+: error: the key shows the picture "Images/Hud/nothing"|sed -i '0,/<key /s/<key /<key sprite="Images\/Hud\/nothing" /' Resources/Images/Hud/score_popup.xml
+hint word missing|1|^Resources/Images/Kitchen/gameplay\.xml:5: error: sethint shows the word "kitchen_opening", which Resources/Localization/en\.xml does not have|sed -i '/key="kitchen_opening"/d' Resources/Localization/en.xml
+rule for another scene|1|^Resources/Images/Kitchen/gameplay\.xml:9: error: the rule is for the scene "Workshop"|sed -i '9s/scene=""/scene="Workshop"/' Resources/Images/Kitchen/gameplay.xml
 unused picture|0|^Resources/Images/Kitchen/spare\.png: warning: no scene|cp Resources/Images/Kitchen/cup.png Resources/Images/Kitchen/spare.png
 TABLE
 )
