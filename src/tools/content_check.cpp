@@ -68,7 +68,11 @@ int ContentCheck::Main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (flag == "--content" && i + 1 < argc) {
+        if (flag == "--content") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "curio check: --content needs a folder\n%s", kUsage);
+                return 2;
+            }
             content = argv[++i];
             continue;
         }

@@ -4,6 +4,7 @@
 #include "engine/io/resources.h"
 #include "engine/text/localization.h"
 #include "tools/content_paths.h"
+#include "tools/picture_recorder.h"
 #include "tools/scene_facts_reader.h"
 
 #include <algorithm>
@@ -32,10 +33,12 @@ void ContentIndex::Read(engine::LogCapture& capture, CheckReport& report) {
         engine::Localization::HasKey(""); // reads the file, so that its problems are told here
         report.TakeLog(capture, "Resources/Localization/" + code + ".xml");
     }
+    PictureRecorder recorder;
     for (size_t i = 0; i < build.size(); ++i)
         scenes.push_back(SceneFactsReader::Read(build[i], static_cast<int>(i), capture, report));
     ReadTemplates(capture, report);
     ReadUnlisted(capture, report);
+    pictures = recorder.asked();
 }
 
 // A scene file the build order leaves out is read too: what it names is named (so one

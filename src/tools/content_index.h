@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ public:
     std::vector<SceneFacts> scenes;     // by build position
     std::vector<SceneFacts> templates;  // those fields name, built on their own
     std::vector<SceneFacts> unlisted;   // scene files the build order leaves out
+    std::set<std::string> pictures;     // every picture a field of them names
 
     // The scenes, the templates, then the scene files the build order leaves out.
     std::vector<const SceneFacts*> AllFacts() const;

@@ -19,9 +19,7 @@ std::string SpriteName(const std::string& path) {
 } // namespace
 
 void PictureCheck::Run(const CheckContext& c) {
-    std::set<std::string> used;
-    for (const SceneFacts* facts : c.index.AllFacts())
-        used.insert(facts->pictures.begin(), facts->pictures.end());
+    std::set<std::string> used = c.index.pictures;
     CheckContours(c, used);
     CheckAnimations(c, used);
     WarnUnused(c, used);

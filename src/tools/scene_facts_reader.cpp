@@ -7,7 +7,6 @@
 #include "engine/core/scene_link.h"
 #include "engine/graphics/animator.h"
 #include "engine/graphics/image.h"
-#include "engine/graphics/particle_emitter.h"
 #include "engine/text/localized_text.h"
 #include "engine/widgets/button.h"
 #include "play/game_logic_find.h"
@@ -61,10 +60,6 @@ private:
                 if (target.component == "LocalizedText" && target.method == "SetKey" &&
                     !target.argument.empty())
                     facts_.words.push_back({target.argument, PlaceOf(c)});
-        if (auto* image = dynamic_cast<const engine::Image*>(&c))
-            if (image->sprite) facts_.pictures.insert(image->sprite->texturePath);
-        if (auto* emitter = dynamic_cast<const engine::ParticleEmitter*>(&c))
-            if (emitter->sprite) facts_.pictures.insert(emitter->sprite->texturePath);
         if (auto* animator = dynamic_cast<const engine::Animator*>(&c))
             if (!animator->controller.empty())
                 facts_.animations.push_back({animator->controller.path, PlaceOf(c)});
