@@ -4,15 +4,38 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
+#include <optional>
 
 namespace game {
 
 namespace {
-// "path:12: what" or "path:12)" at a word boundary; the path holds no blank.
-const std::regex& PlacePattern() {
-    static const std::regex pattern(R"(([A-Za-z0-9_./-]+):([0-9]+)(: |\)|$))");
-    return pattern;
+bool IsPathChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '/' || c == '-';
+}
+
+// "path:12" followed by ": ", ")" or the end of the line; the path holds no blank.
+struct PlaceMatch {
+    size_t end = 0; // just after "path:12"
+    std::string path;
+    int line = 0;
+    bool message = false; // ": " follows
+};
+
+std::optional<PlaceMatch> FindPlace(const std::string& text) {
+    for (size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
+        size_t start = colon;
+        while (start > 0 && IsPathChar(text[start - 1]))
+            --start;
+        size_t digits = colon + 1;
+        while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+            ++digits;
+        if (start == colon || digits == colon + 1 || digits - colon > 9) continue;
+        const bool message = text.compare(digits, 2, ": ") == 0;
+        if (!message && digits != text.size() && text[digits] != ')') continue;
+        return PlaceMatch{digits, text.substr(start, colon - start),
+                          std::stoi(text.substr(colon + 1, digits - colon - 1)), message};
+    }
+    return std::nullopt;
 }
 
 // "In: Levels/Attic error: what (Levels/Attic:7)" -> "what".
@@ -27,16 +50,13 @@ std::string StripInForm(std::string text) {
 CheckReport::Finding FromLine(const std::string& text, const std::string& fallback, bool error) {
     CheckReport::Finding finding{
         {fallback, 0}, error ? CheckReport::Severity::Error : CheckReport::Severity::Warning, text};
-    std::smatch match;
-    if (!std::regex_search(text, match, PlacePattern())) {
+    auto match = FindPlace(text);
+    if (!match) {
         finding.message = StripInForm(text);
         return finding;
     }
-    finding.place = {ContentPaths::FileOf(match[1].str()), std::stoi(match[2].str())};
-    if (match[3].str() == ": ")
-        finding.message = text.substr(static_cast<size_t>(match.position(0) + match.length(0)));
-    else
-        finding.message = StripInForm(text);
+    finding.place = {ContentPaths::FileOf(match->path), match->line};
+    finding.message = match->message ? text.substr(match->end + 2) : StripInForm(text);
     return finding;
 }
 } // namespace
