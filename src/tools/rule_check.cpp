@@ -7,8 +7,6 @@
 #include "rules/rule_file_reader.h"
 #include "tools/content_paths.h"
 
-#include <algorithm>
-
 namespace game {
 
 namespace {
@@ -49,6 +47,12 @@ void RuleCheck::Run(const CheckContext& c) {
     }
     RuleFile global{"", "", {}};
     if (Read(c, GamePlayManager::globalRulesPath, global)) files.push_back(std::move(global));
+    std::set<std::string> ruleNames;
+    for (auto& file : files) {
+        for (const auto& rule : file.rules)
+            if (rule.name) ruleNames.insert(*rule.name);
+        file.ruleNames = &ruleNames;
+    }
     for (const auto& file : files)
         for (const auto& rule : file.rules)
             CheckRule(c, file, rule);
@@ -114,12 +118,8 @@ void RuleCheck::CheckAction(const CheckContext& c, const RuleFile& file, const G
         !ContentPaths::SoundExists(AudioManager::SoundResourcePath(action.file)))
         c.report.Error(place,
                        keyword + " plays \"" + action.file + "\", which is no sound under Resources/Sounds");
-    if (action.type == Act::AT_RunRule && !actor.empty()) {
-        bool named =
-            std::any_of(file.rules.begin(), file.rules.end(), [&](const Rule& r) { return r.name == actor; });
-        if (!named)
-            c.report.Error(place, "runrule runs \"" + actor + "\", but no rule of this file has that name");
-    }
+    if (action.type == Act::AT_RunRule && !actor.empty() && !file.ruleNames->count(actor))
+        c.report.Error(place, "runrule runs \"" + actor + "\", but no rule has that name");
     if ((action.type == Act::AT_LockLocation || action.type == Act::AT_UnlockLocation) &&
         !c.index.IsLocation(actor))
         c.report.Error(place, keyword + " names \"" + actor + "\", which is no location of the game map");

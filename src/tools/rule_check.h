@@ -7,6 +7,8 @@
 #include "rules/rule.h"
 #include "tools/check_context.h"
 
+#include <set>
+
 namespace game {
 
 class RuleCheck {
@@ -18,6 +20,7 @@ private:
         std::string file;     // "Resources/Images/Kitchen/gameplay.xml"
         std::string location; // empty for the global rules
         std::vector<Rule> rules;
+        const std::set<std::string>* ruleNames = nullptr; // of every rule file: runrule may run any
     };
     static bool Read(const CheckContext& c, const std::string& resourcePath, RuleFile& out);
     static void CheckRule(const CheckContext& c, const RuleFile& file, const Rule& rule);
