@@ -22,9 +22,10 @@ bool ParseSize(std::string_view t, int& w, int& h) {
 } // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: curio [flags]              play the game (in a window unless --headless)\n"
-           "       curio check [--content DIR]  read every content file without playing and list what would\n"
-           "                                    go wrong in play as file:line: error|warning: message;\n"
+    return "usage: curio [flags]              plays the game (in a window unless --headless)\n"
+           "       curio check [--content DIR]  reads every content file without playing and lists what\n"
+           "                                    would go wrong in play as file:line: error|warning: "
+           "message;\n"
            "                                    exits 1 on any error\n"
            "       curio autoplay [--scene NAME | --all] [--seed N]\n"
            "                                    plays each location to its end as a player would\n"
@@ -47,7 +48,7 @@ const char* CommandLine::Usage() {
            "  --screenshot FRAME:FILE  save the picture of that frame as a PNG (repeatable)\n"
            "  --dev                  a development build: messages only development builds show appear\n"
            "  --verbose              keep information lines on after the application object starts\n"
-           "  --help, -h             print this help\n";
+           "  --help, -h             prints this help\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
