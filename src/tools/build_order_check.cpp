@@ -35,7 +35,8 @@ bool ReportStrangers(const CheckContext& c, const std::vector<std::string>& loca
 void BuildOrderCheck::Run(const CheckContext& c) {
     const auto& build = c.index.build;
     const auto locations = c.index.Locations();
-    if (build.empty()) return; // the build list's own reader said why
+    // Without a build list or a readable map their own readers said why; no order to check.
+    if (build.empty() || !c.index.map.loaded()) return;
     const size_t expected = locations.size() + kScenesBeforeLocations + 1;
     if (ReportStrangers(c, locations)) return;
     if (build.size() != expected) {

@@ -19,13 +19,25 @@ std::string ContentIndex::ResourceFile(const std::string& resourcePath, const ch
 
 void ContentIndex::Read(engine::LogCapture& capture, CheckReport& report) {
     ReadBuild(capture, report);
-    if (!map.Load()) report.Error({ResourceFile(GameMap::resourcePath), 0}, "the game map was not found");
+    // A map that does not parse is reported by its reader.
+    if (!map.Load() && !engine::Resources::Exists(GameMap::resourcePath))
+        report.Error({ResourceFile(GameMap::resourcePath), 0}, "the game map was not found");
     report.TakeLog(capture, ResourceFile(GameMap::resourcePath));
     ReadLevels(capture, report);
     hasRoute = engine::Resources::Exists(RouteFile::resourcePath) && RouteFile::Read(route);
     report.TakeLog(capture, ResourceFile(RouteFile::resourcePath));
     hasStand = stand.Load();
     report.TakeLog(capture, ResourceFile(StandFile::resourcePath));
+    ReadLanguages(capture, report);
+    PictureRecorder recorder;
+    for (size_t i = 0; i < build.size(); ++i)
+        scenes.push_back(SceneFactsReader::Read(build[i], static_cast<int>(i), capture, report));
+    ReadTemplates(capture, report);
+    ReadUnlisted(capture, report);
+    pictures = recorder.asked();
+}
+
+void ContentIndex::ReadLanguages(engine::LogCapture& capture, CheckReport& report) {
     languages = engine::Localization::AvailableLanguages();
     if (languages.empty()) report.Error({"Resources/Localization", 0}, "there is no language file");
     for (const auto& code : languages) {
@@ -33,12 +45,6 @@ void ContentIndex::Read(engine::LogCapture& capture, CheckReport& report) {
         engine::Localization::HasKey(""); // reads the file, so that its problems are told here
         report.TakeLog(capture, "Resources/Localization/" + code + ".xml");
     }
-    PictureRecorder recorder;
-    for (size_t i = 0; i < build.size(); ++i)
-        scenes.push_back(SceneFactsReader::Read(build[i], static_cast<int>(i), capture, report));
-    ReadTemplates(capture, report);
-    ReadUnlisted(capture, report);
-    pictures = recorder.asked();
 }
 
 // A scene file the build order leaves out is read too: what it names is named (so one

@@ -58,6 +58,7 @@ public:
 private:
     void ReadBuild(engine::LogCapture& capture, CheckReport& report);
     void ReadLevels(engine::LogCapture& capture, CheckReport& report);
+    void ReadLanguages(engine::LogCapture& capture, CheckReport& report);
     void ReadTemplates(engine::LogCapture& capture, CheckReport& report);
     void ReadUnlisted(engine::LogCapture& capture, CheckReport& report);
     std::map<std::string, std::unique_ptr<LevelFile>> levels_;
