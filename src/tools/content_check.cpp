@@ -54,9 +54,13 @@ void ContentCheck::Run(const fs::path& contentDir, CheckReport& report) {
     ContentIndex index;
     index.Read(capture, report);
     const CheckContext context{index, report, capture};
-    for (auto check : {BuildOrderCheck::Run, LocationCheck::Run, StandCheck::Run, RouteCheck::Run,
-                       RuleCheck::Run, WordCheck::Run, FindListCheck::Run, PictureCheck::Run})
+    for (auto check : {WordCheck::Run, FindListCheck::Run})
         check(context);
+    // The rest is measured against the game map: without one that reads, its error says it all.
+    if (index.map.loaded())
+        for (auto check : {BuildOrderCheck::Run, LocationCheck::Run, StandCheck::Run, RouteCheck::Run,
+                           RuleCheck::Run, PictureCheck::Run})
+            check(context);
     report.TakeLog(capture, "");
 }
 

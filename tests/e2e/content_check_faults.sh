@@ -26,6 +26,7 @@ unreachable location|1|^Resources/Images/Map/gamemap\.xml:10: error: no route st
 stand reward for no location|1|^Resources/Images/Map/stand\.xml:5: error: the reward names "Workshp"|sed -i '5s/Workshop/Workshp/' Resources/Images/Map/stand.xml
 missing template|1|^Scenes/Kitchen\.xml:[0-9]+: error: the template "Templates/Hud/PopUpScore" does not exist|rm Templates/Hud/PopUpScore.xml
 missing contour in contour mode|1|^Scenes/Kitchen\.xml:[0-9]+: error: in contour mode the task panel shows Images/Kitchen/cup_contour|rm Resources/Images/Kitchen/cup_contour.png
+game map that is not XML|1|^Resources/Images/Map/gamemap\.xml:[0-9]+: error: |printf '<gamemap>\n<locations>\n' > Resources/Images/Map/gamemap.xml
 level file that is not XML|1|^Resources/Levels/Attic\.xml:[0-9]+: error: |printf '<scene name="Attic"\n' > Resources/Levels/Attic.xml
 missing animation file|1|^Templates/Hud/TaskWord\.xml:[0-9]+: error: resource "Images/Hud/word_struck" was not found|rm Resources/Images/Hud/word_struck.xml
 animation key shows a missing picture|1|^Resources/Images/Hud/score_popup\.xml:[0-9]+: error: the key shows the picture "Images/Hud/nothing"|sed -i '0,/<key /s/<key /<key sprite="Images\/Hud\/nothing" /' Resources/Images/Hud/score_popup.xml
