@@ -76,11 +76,13 @@ void CheckReport::Add(Finding finding) {
 }
 
 void CheckReport::TakeLog(engine::LogCapture& capture, const std::string& fallback, bool warningsAreErrors) {
-    for (const auto& line : capture.Lines()) {
+    // Taken out first: finding a file may itself log (a path that leaves the content folder).
+    const auto lines = capture.Lines();
+    capture.Clear();
+    for (const auto& line : lines) {
         if (line.level == engine::LogLevel::Info) continue;
         Add(FromLine(line.text, fallback, line.level == engine::LogLevel::Error || warningsAreErrors));
     }
-    capture.Clear();
 }
 
 int CheckReport::errors() const {
