@@ -38,7 +38,7 @@ bool RouteFile::ReadText(std::string text, std::vector<Route>& route, const Game
             ContentReport::Problem(doc, point,
                                    "step \"" + step + "\" is already on the route; the first one counts");
         route.emplace_back(step, location, Attr(point, "showOnMap"), Attr(point, "hideOnMap"),
-                           Attr(point, "message"));
+                           Attr(point, "message"), doc.LineOf(point));
     }
     return true;
 }

@@ -80,6 +80,8 @@ public:
     float peValue = 0;
     std::string message;
     bool marked = false;
+    // Where the rule file writes the action (0 when it was not read from one).
+    int line = 0;
 
     GPAction() = default;
     GPAction(ActType t, std::optional<std::string> actId, SoundType s, float dl);

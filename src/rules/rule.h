@@ -54,6 +54,8 @@ public:
     bool retBool = false;
     // "path:line" of the rule's element, for messages; empty for a rule made in code.
     std::string where;
+    // Where the rule file writes the rule (0 when it was not read from one).
+    int line = 0;
 
     Rule() = default;
     explicit Rule(pugi::xml_node ruleNode);

@@ -47,15 +47,19 @@ void WarnShortConditions(const engine::xml::Document& doc, pugi::xml_node ruleNo
     }
 }
 
-bool AddActions(Rule& parsingRule, pugi::xml_node ruleNode, RuleReadError& error,
-                std::vector<RuleReadError>& outOfRange) {
+bool AddActions(const engine::xml::Document& doc, Rule& parsingRule, pugi::xml_node ruleNode,
+                RuleReadError& error, std::vector<RuleReadError>& outOfRange) {
     auto actionNodes = engine::xml::ElementsByTag(ruleNode, "action");
     RulesLog::Info("actionsRules count = " + std::to_string(actionNodes.size()));
-    for (auto node : actionNodes)
+    for (auto node : actionNodes) {
         if (!parsingRule.AddAction(node, &error, &outOfRange)) return false;
+        parsingRule.actions->back().line = doc.LineOf(node);
+    }
     for (const char* tag : {"elseaction", "else"})
-        for (auto node : engine::xml::ElementsByTag(ruleNode, tag))
+        for (auto node : engine::xml::ElementsByTag(ruleNode, tag)) {
             if (!parsingRule.AddElseAction(node, &error, &outOfRange)) return false;
+            parsingRule.elseActions->back().line = doc.LineOf(node);
+        }
     return true;
 }
 } // namespace
@@ -74,9 +78,10 @@ RuleFileResult RuleFileReader::Read(std::string text, const std::string& path,
     for (auto ruleNode : engine::xml::ElementsByTag(doc.doc().root(), "rule")) {
         Rule parsingRule(ruleNode);
         parsingRule.where = doc.Where(ruleNode);
+        parsingRule.line = doc.LineOf(ruleNode);
         RuleReadError error;
         std::vector<RuleReadError> outOfRange;
-        const bool read = AddActions(parsingRule, ruleNode, error, outOfRange);
+        const bool read = AddActions(doc, parsingRule, ruleNode, error, outOfRange);
         for (const auto& number : outOfRange)
             RulesLog::ContentError(doc.Where(number.node) + ": " + number.Message());
         if (!read) {
@@ -86,8 +91,10 @@ RuleFileResult RuleFileReader::Read(std::string text, const std::string& path,
                                    "; the rules from here to the end of " + path + " are not read");
             return result;
         }
-        for (auto node : engine::xml::ElementsByTag(ruleNode, "condition"))
+        for (auto node : engine::xml::ElementsByTag(ruleNode, "condition")) {
             parsingRule.AddCondition(node);
+            parsingRule.conditions->back().line = doc.LineOf(node);
+        }
         WarnShortConditions(doc, ruleNode);
         WarnUnknownKeywords(doc, ruleNode, parsingRule);
         RulesLog::Info(parsingRule.Description());

@@ -273,6 +273,7 @@ void SceneBuilder::ApplyComponent(pugi::xml_node node, GameObject* target, bool 
         Error("component <" + typeName + "> cannot be created");
         return;
     }
+    if (componentWritten) componentWritten(*c, Where());
     for (auto a : node.attributes())
         SetField(*c, *type, a.name(), a.value());
     for (auto e : node.children()) {

@@ -45,6 +45,9 @@ public:
 
     int errors() const { return errors_; }
     int warnings() const { return warnings_; }
+    // Told of each component an element writes to, with that element's "file:line": the
+    // content checker maps what was built back to where it is written.
+    std::function<void(Component&, const std::string& where)> componentWritten;
 
     void ResolveLater(std::string path, std::function<void(GameObject*)> apply) override;
     void Error(const std::string& message) override;

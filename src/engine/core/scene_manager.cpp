@@ -44,7 +44,7 @@ bool SceneManager::LoadBuildList() {
     }
     build_.clear();
     for (auto node : doc.root().children("scene")) {
-        BuildEntry e{xml::Attr(node, "name"), xml::Attr(node, "file")};
+        BuildEntry e{xml::Attr(node, "name"), xml::Attr(node, "file"), doc.LineOf(node)};
         if (e.name.empty() || e.file.empty()) {
             ContentErrors::Report(doc.Where(node) + ": a build entry needs name and file");
             continue;

@@ -44,6 +44,7 @@ std::optional<AnimatorKey> ReadKey(const xml::Document& doc, pugi::xml_node node
         return std::nullopt;
     }
     key.time = *time;
+    key.line = doc.LineOf(node);
     ReadAttr(doc, node, "position", key.position, "two numbers \"x y\"", vector);
     ReadAttr(doc, node, "scale", key.scale, "two numbers \"x y\"", vector);
     ReadAttr(doc, node, "rotation", key.rotation, "a number", number);

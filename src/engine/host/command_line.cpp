@@ -29,9 +29,33 @@ std::string WholeRange() {
 } // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: curio [--content DIR] [--data-dir DIR] [--headless] [--size WxH] [--dpi N] [--frames N]\n"
-           "             [--fixed-dt S] [--seed N] [--scene NAME] [--replay FILE] [--record FILE]\n"
-           "             [--screenshot FRAME:FILE]... [--dev] [--verbose]\n";
+    return "usage: curio [flags]              plays the game (in a window unless --headless)\n"
+           "       curio check [--content DIR]  reads every content file without playing and lists what\n"
+           "                                    would go wrong in play as file:line: error|warning: "
+           "message;\n"
+           "                                    exits 1 on any error\n"
+           "       curio autoplay [--scene NAME | --all] [--seed N]\n"
+           "                                    plays each location to its end as a player would\n"
+           "\n"
+           "flags:\n"
+           "  --content DIR          the content folder (default ./content, else the repository's)\n"
+           "  --data-dir DIR         where progress and settings are stored (default the user's data "
+           "folder)\n"
+           "  --headless             no window: frames are drawn offscreen, for tests and screenshots\n"
+           "  --size WxH             the window or offscreen picture size in pixels (default 1280x720)\n"
+           "  --dpi N                the screen density the layout uses (default the display's; 96 "
+           "headless)\n"
+           "  --frames N             stop after N frames (headless default 600)\n"
+           "  --fixed-dt S           every frame advances S seconds instead of the real time\n"
+           "  --seed N               the seed of the game's random choices (default 1)\n"
+           "  --scene NAME           start in that scene of the build order instead of the pre-menu\n"
+           "  --replay FILE          play back recorded input (its scene, seed, clock and size unless "
+           "given)\n"
+           "  --record FILE          record the input of this run to FILE\n"
+           "  --screenshot FRAME:FILE  save the picture of that frame as a PNG (repeatable)\n"
+           "  --dev                  a development build: messages only development builds show appear\n"
+           "  --verbose              keep information lines on after the application object starts\n"
+           "  --help, -h             prints this help\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
