@@ -3,6 +3,7 @@
 #include "engine/host/engine_types.h"
 #include "engine/host/host.h"
 #include "engine/host/run_options.h"
+#include "tools/subcommands.h"
 #include "ui/game_types.h"
 
 #include <cstdio>
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     // Everything a run contains, folder by folder from the engine's core up to the game's HUD.
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
+    // "curio check ...", "curio autoplay ...": the authors' tools.
+    if (auto status = game::RunSubcommand(argc, argv)) return *status;
     std::string error;
     auto cl = engine::CommandLine::Parse(argc, argv, error);
     if (!cl) {
@@ -37,10 +40,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "curio: the content folder \"%s\" does not exist\n", content.string().c_str());
         return 2;
     }
-    auto options = engine::RunOptions::From(*cl, content, error);
+    int status = 2;
+    auto options = engine::RunOptions::From(*cl, content, error, status);
     if (!options) {
         std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
+        return status;
     }
     return engine::Host(std::move(*options)).Run();
 }

@@ -20,6 +20,8 @@
 #include "engine/io/player_prefs.h"
 #include "engine/platform/application.h"
 
+#include <limits>
+
 namespace game {
 
 namespace {
@@ -72,7 +74,9 @@ void AppController::Awake() {
     if (xmlGamemap.Load()) SetSkipMap();
     FillLevelsData();
     hasRoute = LoadRoute();
-    SetSessionCount(SessionCount() + 1);
+    // A count already at the largest int stays there rather than wrapping round.
+    const int sessions = SessionCount();
+    SetSessionCount(sessions < std::numeric_limits<int>::max() ? sessions + 1 : sessions);
     SetPlayedLevelsRateCount(0);
     sceneManager_ = &engine::SceneManager::Get();
     engine::Ref<AppController> self(this);

@@ -16,7 +16,7 @@ using engine::PlayerPrefs;
 
 bool AppController::LoadRoute() {
     route.clear();
-    return RouteFile::Read(route);
+    return RouteFile::Read(route, &xmlGamemap);
 }
 
 const Route* AppController::StepAt(int index) const {

@@ -8,7 +8,12 @@ namespace game {
 
 bool GameMap::Load() {
     auto text = engine::Resources::LoadText(resourcePath);
-    if (!text) return false;
+    if (!text) {
+        ContentReport::Missing(resourcePath, "the game map", "no location is registered");
+        loaded_ = false;
+        Index();
+        return false;
+    }
     return Parse(std::move(*text));
 }
 

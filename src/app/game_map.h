@@ -12,8 +12,8 @@ class GameMap {
 public:
     static inline const std::string resourcePath = "Images/Map/gamemap";
 
-    // Reads the game map. False when the resource is missing or does not parse; a parse
-    // error is reported and leaves the map empty.
+    // Reads the game map. False when the resource is missing or does not parse; either is
+    // reported and leaves the map empty.
     bool Load();
     // Reads a game map from text (tests and tools).
     bool Parse(std::string text);

@@ -4,6 +4,8 @@
 #include "app/kivo_utils.h"
 #include "app/scene_game_logic.h"
 
+#include "engine/base/run_state.h"
+#include "engine/core/content_errors.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -11,6 +13,7 @@
 #include "engine/text/localization.h"
 
 #include <algorithm>
+#include <set>
 
 namespace game {
 
@@ -52,6 +55,13 @@ void HelpFunctions::SetPrescriptEnd() {
     if (auto* logic = engine::FindService<SceneGameLogic>()) logic->SetPrescriptEnd();
 }
 
+namespace {
+// Game-map variables content asked for and the map lacked, reported already in this run.
+struct ReportedVariables {
+    std::set<std::string> names;
+};
+} // namespace
+
 std::string HelpFunctions::GetVarFromGamemap(const std::string& value) {
     if (value.find('#') == std::string::npos) return value;
     std::string name = value;
@@ -59,8 +69,12 @@ std::string HelpFunctions::GetVarFromGamemap(const std::string& value) {
     if (!AppController::Instance) return value;
     auto vars = AppController::Instance->xmlGamemap.First("vars");
     if (!engine::xml::HasAttr(vars, name.c_str())) {
-        KivoUtils::KivoDebugError("HelpFunctions : GetVarFromGamemap - no variable \"" + name +
-                                  "\" in the vars of " + GameMap::resourcePath);
+        // Asked for each word shown: said once a run for each name.
+        if (engine::Run<ReportedVariables>().names.insert(name).second) {
+            KivoUtils::KivoDebugError("HelpFunctions : GetVarFromGamemap - no variable \"" + name +
+                                      "\" in the vars of " + GameMap::resourcePath);
+            engine::ContentErrors::Count(AppController::isDebugBuild());
+        }
         return value;
     }
     return engine::xml::Attr(vars, name.c_str());
@@ -69,7 +83,7 @@ std::string HelpFunctions::GetVarFromGamemap(const std::string& value) {
 std::string HelpFunctions::LocalizedText(const std::string& key) {
     // A key without a text in the current language reads as itself, so a missing word
     // still shows something the player (and the content author) can recognise.
-    return engine::Localization::HasKey(key) ? engine::Localization::GetText(key) : key;
+    return engine::Localization::TextOrKey(key);
 }
 
 std::string HelpFunctions::GetText(const std::string& key, const std::string& color) {

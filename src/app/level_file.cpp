@@ -2,6 +2,8 @@
 
 #include "engine/io/resources.h"
 
+#include <limits>
+
 namespace game {
 
 using engine::xml::Attr;
@@ -46,9 +48,12 @@ int LevelFile::SkipMap() const {
 }
 
 int LevelFile::ItemsToFind() const {
-    if (HasAttr(scene_, "items_to_find")) return ContentReport::IntAttr(doc_, scene_, "items_to_find", -1);
+    // A count is never negative, and a pairs location doubles it: it must fit an int twice.
+    constexpr int kMost = std::numeric_limits<int>::max() / 2;
+    if (HasAttr(scene_, "items_to_find"))
+        return ContentReport::IntAttr(doc_, scene_, "items_to_find", -1, 0, kMost);
     auto element = FirstElement("items_to_find");
-    return ContentReport::IntAttr(doc_, element, "count", -1);
+    return ContentReport::IntAttr(doc_, element, "count", -1, 0, kMost);
 }
 
 bool LevelFile::DrawInactive() const {

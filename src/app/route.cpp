@@ -5,9 +5,9 @@
 namespace game {
 
 Route::Route(std::string step, std::string location, const std::string& showOnMap,
-             const std::string& hideOnMap, std::string message)
+             const std::string& hideOnMap, std::string message, int line)
     : step_(std::move(step)), location_(std::move(location)), message_(std::move(message)),
-      showOnMap_(SplitNames(showOnMap)), hideOnMap_(SplitNames(hideOnMap)) {}
+      showOnMap_(SplitNames(showOnMap)), hideOnMap_(SplitNames(hideOnMap)), line_(line) {}
 
 std::vector<std::string> Route::SplitNames(const std::string& text) {
     std::vector<std::string> names;

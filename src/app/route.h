@@ -12,8 +12,9 @@ public:
     static inline const std::string routeEnded = "routeEnded";
 
     // `showOnMap` and `hideOnMap` are location names separated by ","; empty entries are dropped.
+    // `line` is where the route file names the step (0 when it was not read from one).
     Route(std::string step, std::string location, const std::string& showOnMap, const std::string& hideOnMap,
-          std::string message);
+          std::string message, int line = 0);
 
     // Unique on the route; rules and scripts bound to the step use it.
     const std::string& step() const { return step_; }
@@ -23,6 +24,7 @@ public:
     const std::string& message() const { return message_; }
     const std::vector<std::string>& showOnMap() const { return showOnMap_; }
     const std::vector<std::string>& hideOnMap() const { return hideOnMap_; }
+    int line() const { return line_; }
 
     static std::vector<std::string> SplitNames(const std::string& text);
 
@@ -32,6 +34,7 @@ private:
     std::string message_;
     std::vector<std::string> showOnMap_;
     std::vector<std::string> hideOnMap_;
+    int line_ = 0;
 };
 
 } // namespace game

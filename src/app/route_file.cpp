@@ -8,13 +8,13 @@
 
 namespace game {
 
-bool RouteFile::Read(std::vector<Route>& route) {
+bool RouteFile::Read(std::vector<Route>& route, const GameMap* map) {
     auto text = engine::Resources::LoadText(resourcePath);
     if (!text) return false;
-    return ReadText(std::move(*text), route);
+    return ReadText(std::move(*text), route, map);
 }
 
-bool RouteFile::ReadText(std::string text, std::vector<Route>& route) {
+bool RouteFile::ReadText(std::string text, std::vector<Route>& route, const GameMap* map) {
     using engine::xml::Attr;
     engine::xml::Document doc;
     if (!doc.Parse(std::move(text), resourcePath)) {
@@ -29,11 +29,16 @@ bool RouteFile::ReadText(std::string text, std::vector<Route>& route) {
             ContentReport::Problem(doc, point, "routePoint without step or location is skipped");
             continue;
         }
+        if (map && map->loaded() && !map->LocationNamed(location))
+            ContentReport::Problem(doc, point,
+                                   "routePoint location \"" + location + "\" is not on the game map " +
+                                       GameMap::resourcePath,
+                                   ReportChannel::Engine);
         if (!steps.insert(step).second)
             ContentReport::Problem(doc, point,
                                    "step \"" + step + "\" is already on the route; the first one counts");
         route.emplace_back(step, location, Attr(point, "showOnMap"), Attr(point, "hideOnMap"),
-                           Attr(point, "message"));
+                           Attr(point, "message"), doc.LineOf(point));
     }
     return true;
 }

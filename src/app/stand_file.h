@@ -15,6 +15,7 @@ public:
     // Reads the file; false when it is missing or does not parse (reported).
     bool Load();
     const std::vector<pugi::xml_node>& Rewards() const { return rewards_; }
+    const engine::xml::Document& document() const { return doc_; }
     // Rewards whose `location` is `name`.
     int CountFor(const std::string& name) const;
     // The first time limit given for `name`, 0 when none.

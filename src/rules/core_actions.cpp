@@ -99,8 +99,9 @@ void CoreActions::RunRule(const ActionContext& context) {
         RulesLog::Error("GamePlay runrule without a rule name: nothing is run");
         return;
     }
-    RulesLog::Info("GamePlay is going to run rile: " + context.actorId);
     const engine::Scene& active = engine::SceneManager::Get().GetActiveScene();
+    if (!context.manager.MayRunRule(context.actorId, active.name())) return;
+    RulesLog::Info("GamePlay is going to run rile: " + context.actorId);
     context.manager.RiseEvent(Rule::EventType::ET_callRule, active, context.actorId);
 }
 

@@ -75,6 +75,7 @@ void GamePlayManager::LoadRules(const std::string& filePathGamePlayXML) {
 void GamePlayManager::ClearSceneData() {
     sceneRules.clear();
     loadingSceneName.reset();
+    runawayRules_.clear();
 }
 
 // Choosing ----------------------------------------------------------------------------------
@@ -172,6 +173,29 @@ void GamePlayManager::DoAction(GPAct act, const std::string& scene) {
     } else {
         RulesLog::Error("ERROR:action for scene " + scene);
     }
+}
+
+bool GamePlayManager::MayRunRule(const std::string& name, const std::string& scene) {
+    const Rule* rule = FindRuleFor(Rule::EventType::ET_callRule, name, scene);
+    if (!rule) return true;
+    if (runawayRules_.contains(rule->where)) return false;
+    if (waitingRuleRuns_ <= kMaxWaitingRuleRuns) return true;
+    runawayRules_.insert(rule->where);
+    RulesLog::ContentError((rule->where.empty() ? std::string("GamePlay") : rule->where) + ": rule \"" +
+                           name + "\" is run by more than " + std::to_string(kMaxWaitingRuleRuns) +
+                           " runrule actions at once (does it run itself more than once?); runrule no "
+                           "longer runs it");
+    return false;
+}
+
+GamePlayManager::WaitingRuleRun::WaitingRuleRun(GamePlayManager& manager, bool counts) {
+    if (!counts) return;
+    manager_ = &manager;
+    ++manager.waitingRuleRuns_;
+}
+
+GamePlayManager::WaitingRuleRun::~WaitingRuleRun() {
+    if (GamePlayManager* manager = manager_.Get()) --manager->waitingRuleRuns_;
 }
 
 // Flags --------------------------------------------------------------------------------------

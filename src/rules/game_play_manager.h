@@ -13,6 +13,7 @@
 #include "rules/rule_file_reader.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -70,6 +71,15 @@ public:
     // Starts one action on the active scene, or drops it (logged) when it is for another scene.
     void DoAction(GPAct act, const std::string& scene);
 
+    // More runrule actions than this waiting at once means a rule that runs itself more than
+    // once a run: their number would double each time.
+    static constexpr int kMaxWaitingRuleRuns = 256;
+    // Whether a runrule may run the rule named `name` now. Past kMaxWaitingRuleRuns the
+    // rule it calls is reported once, with its file and line, and runrule no longer runs it
+    // until the rules are loaded again; the rest of the game goes on.
+    bool MayRunRule(const std::string& name, const std::string& scene);
+    int waitingRuleRuns() const { return waitingRuleRuns_; }
+
     void SetFlag(const std::string& flagTag);
     void SetPersistentFlag(const std::string& flagTag);
     void ClearFlag(const std::string& flagTag);
@@ -104,7 +114,23 @@ private:
                           const std::string& actorId, const std::string& sceneId) const;
     void RunAction(const GPAct& act);
 
+    // Counts one runrule action from its start until it has run or was dropped with the
+    // dispatcher's routines.
+    class WaitingRuleRun {
+    public:
+        WaitingRuleRun(GamePlayManager& manager, bool counts);
+        ~WaitingRuleRun();
+        WaitingRuleRun(const WaitingRuleRun&) = delete;
+        WaitingRuleRun& operator=(const WaitingRuleRun&) = delete;
+
+    private:
+        engine::Ref<GamePlayManager> manager_;
+    };
+
     std::optional<RuleFileResult> lastLoadFailure_;
+    int waitingRuleRuns_ = 0;
+    // The elements ("path:line") of rules runrule no longer runs.
+    std::set<std::string> runawayRules_;
 };
 
 } // namespace game

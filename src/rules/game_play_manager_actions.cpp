@@ -25,11 +25,20 @@ constexpr float kZoomSeconds = 2;
 float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
+
+// How many steps of kStepSeconds a fade or move of `duration` takes: at least one, and no
+// more than a day's worth, so that a huge duration in a rule file cannot overflow the count.
+int StepsFor(float duration) {
+    constexpr float kLongestSeconds = 24 * 60 * 60;
+    if (!(duration > 0)) return 1;
+    return std::max(static_cast<int>(std::ceil(std::min(duration, kLongestSeconds) * kStepsPerSecond)), 1);
+}
 } // namespace
 
 engine::Routine GamePlayManager::ActionOnScene(GPAct act, float delay) {
     using T = GPAction::ActType;
     const GPAction& action = act.targetAction;
+    WaitingRuleRun waiting(*this, action.type == T::AT_RunRule);
     if (action.type == T::AT_CheckCompleted) {
         co_await engine::NextFrame();
         if (RuleSceneProbes::ItemsLeftToFind() != 0) co_return;
@@ -57,7 +66,7 @@ void GamePlayManager::RunAction(const GPAct& act) {
 }
 
 engine::Routine GamePlayManager::SetAlpha(engine::Ref<engine::GameObject> item, float alpha, float duration) {
-    int steps = std::max(static_cast<int>(std::ceil(duration * kStepsPerSecond)), 1);
+    const int steps = StepsFor(duration);
     if (!item) co_return;
     AlphaTarget target(item.Get());
     target.Enable(alpha != 0);
@@ -75,8 +84,7 @@ engine::Routine GamePlayManager::SetAlpha(engine::Ref<engine::GameObject> item, 
 
 engine::Routine GamePlayManager::MoveBy(engine::Ref<engine::GameObject> actor, float dx, float dy,
                                         float duration) {
-    int steps = static_cast<int>(std::ceil(duration * kStepsPerSecond));
-    if (steps <= 0) steps = 1;
+    const int steps = StepsFor(duration);
     float k = RuleSceneProbes::LevelZoom();
     engine::Vector2 delta{k * dx / static_cast<float>(steps), -k * dy / static_cast<float>(steps)};
     for (int i = 0; i < steps; ++i) {

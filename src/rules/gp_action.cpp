@@ -4,6 +4,7 @@
 #include "rules/rule_keywords.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace game {
@@ -33,21 +34,28 @@ std::optional<std::string> OptionalAttr(pugi::xml_node node, const char* name) {
     return std::string(attr.value());
 }
 
-// Absent keeps the default; present must read as a number a float can hold.
-bool ReadNumber(pugi::xml_node node, const char* name, float& out, RuleReadError* error) {
+// Absent keeps the default; present must read as a number. One beyond what a float holds
+// keeps the default too, and is told to the reader.
+bool ReadNumber(pugi::xml_node node, const char* name, float& out, RuleReadError* error,
+                std::vector<RuleReadError>* outOfRange) {
     auto attr = node.attribute(name);
     if (!attr) return true;
     auto value = engine::xml::ParseInvariantNumber(attr.value());
-    if (value && std::isfinite(static_cast<float>(*value))) {
-        out = static_cast<float>(*value);
+    if (!value) {
+        if (error) *error = RuleReadError{name, attr.value(), node};
+        return false;
+    }
+    if (std::fabs(*value) > std::numeric_limits<float>::max()) {
+        if (outOfRange) outOfRange->push_back(RuleReadError{name, attr.value(), node, true});
         return true;
     }
-    if (error) *error = RuleReadError{name, attr.value(), node};
-    return false;
+    out = static_cast<float>(*value);
+    return true;
 }
 } // namespace
 
-std::optional<GPAction> GPAction::FromNode(pugi::xml_node actionNode, RuleReadError* error) {
+std::optional<GPAction> GPAction::FromNode(pugi::xml_node actionNode, RuleReadError* error,
+                                           std::vector<RuleReadError>* outOfRange) {
     GPAction action;
     action.type = static_cast<ActType>(
         RuleKeywords::Exact(actsTextCodes, RuleKeywords::Lower(actionNode.attribute("type").value())));
@@ -58,16 +66,20 @@ std::optional<GPAction> GPAction::FromNode(pugi::xml_node actionNode, RuleReadEr
     action.peKey = actionNode.attribute("key").value();
     action.message = actionNode.attribute("message").value();
     action.marked = RuleKeywords::Lower(actionNode.attribute("marked").value()) == "yes";
-    if (!action.ReadNumbers(actionNode, error)) return std::nullopt;
+    if (!action.ReadNumbers(actionNode, error, outOfRange)) return std::nullopt;
     return action;
 }
 
-bool GPAction::ReadNumbers(pugi::xml_node node, RuleReadError* error) {
-    return ReadNumber(node, "delay", delay, error) && ReadNumber(node, "duration", actDuration, error) &&
-           ReadNumber(node, "x", x, error) && ReadNumber(node, "y", y, error) &&
-           ReadNumber(node, "width", width, error) && ReadNumber(node, "height", height, error) &&
-           ReadNumber(node, "angle", angle, error) && ReadNumber(node, "alpha", alpha, error) &&
-           ReadNumber(node, "value", peValue, error);
+bool GPAction::ReadNumbers(pugi::xml_node node, RuleReadError* error,
+                           std::vector<RuleReadError>* outOfRange) {
+    const std::pair<const char*, float*> numbers[] = {
+        {"delay", &delay}, {"duration", &actDuration}, {"x", &x},
+        {"y", &y},         {"width", &width},          {"height", &height},
+        {"angle", &angle}, {"alpha", &alpha},          {"value", &peValue},
+    };
+    for (auto [name, field] : numbers)
+        if (!ReadNumber(node, name, *field, error, outOfRange)) return false;
+    return true;
 }
 
 std::string GPAction::Description() const {

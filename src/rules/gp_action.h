@@ -80,19 +80,23 @@ public:
     float peValue = 0;
     std::string message;
     bool marked = false;
+    // Where the rule file writes the action (0 when it was not read from one).
+    int line = 0;
 
     GPAction() = default;
     GPAction(ActType t, std::optional<std::string> actId, SoundType s, float dl);
 
     // Reads an action, elseaction or else element; nullopt, with `error` filled in, when a
-    // number attribute does not read as a number.
-    static std::optional<GPAction> FromNode(pugi::xml_node actionNode, RuleReadError* error);
+    // number attribute does not read as a number. A number beyond what a float holds reads
+    // as not given and is added to `outOfRange`.
+    static std::optional<GPAction> FromNode(pugi::xml_node actionNode, RuleReadError* error,
+                                            std::vector<RuleReadError>* outOfRange = nullptr);
 
     static const std::string& Keyword(ActType t) { return actsTextCodes[static_cast<int>(t)]; }
     std::string Description() const;
 
 private:
-    bool ReadNumbers(pugi::xml_node node, RuleReadError* error);
+    bool ReadNumbers(pugi::xml_node node, RuleReadError* error, std::vector<RuleReadError>* outOfRange);
 };
 
 } // namespace game

@@ -15,6 +15,8 @@ public:
     ConditionType type = ConditionType::CN_None;
     std::vector<std::string> param;
     bool invers = false;
+    // Where the rule file writes the condition (0 when it was not read from one).
+    int line = 0;
 
     GPCondition() = default;
     explicit GPCondition(pugi::xml_node conditionNode);

@@ -60,16 +60,18 @@ Rule::Rule(pugi::xml_node ruleNode) {
     retBool = std::string_view(ruleNode.attribute("retbool").value()) == "yes";
 }
 
-bool Rule::AddAction(pugi::xml_node actionNode, RuleReadError* error) {
-    auto action = GPAction::FromNode(actionNode, error);
+bool Rule::AddAction(pugi::xml_node actionNode, RuleReadError* error,
+                     std::vector<RuleReadError>* outOfRange) {
+    auto action = GPAction::FromNode(actionNode, error, outOfRange);
     if (!action) return false;
     if (!actions) actions.emplace();
     actions->push_back(std::move(*action));
     return true;
 }
 
-bool Rule::AddElseAction(pugi::xml_node actionNode, RuleReadError* error) {
-    auto action = GPAction::FromNode(actionNode, error);
+bool Rule::AddElseAction(pugi::xml_node actionNode, RuleReadError* error,
+                         std::vector<RuleReadError>* outOfRange) {
+    auto action = GPAction::FromNode(actionNode, error, outOfRange);
     if (!action) return false;
     if (!elseActions) elseActions.emplace();
     elseActions->push_back(std::move(*action));

@@ -52,13 +52,20 @@ public:
     std::optional<std::vector<GPCondition>> conditions;
     bool cancelStd = false;
     bool retBool = false;
+    // "path:line" of the rule's element, for messages; empty for a rule made in code.
+    std::string where;
+    // Where the rule file writes the rule (0 when it was not read from one).
+    int line = 0;
 
     Rule() = default;
     explicit Rule(pugi::xml_node ruleNode);
 
-    // False, with `error` filled in, when a number attribute of the element does not read.
-    bool AddAction(pugi::xml_node actionNode, RuleReadError* error);
-    bool AddElseAction(pugi::xml_node actionNode, RuleReadError* error);
+    // False, with `error` filled in, when a number attribute of the element does not read;
+    // numbers out of a float's range read as not given and are added to `outOfRange`.
+    bool AddAction(pugi::xml_node actionNode, RuleReadError* error,
+                   std::vector<RuleReadError>* outOfRange = nullptr);
+    bool AddElseAction(pugi::xml_node actionNode, RuleReadError* error,
+                       std::vector<RuleReadError>* outOfRange = nullptr);
     void AddCondition(pugi::xml_node conditionNode);
 
     bool CheckStrictEvent(EventType eventName, const std::string& actorId, const std::string& sceneId) const;

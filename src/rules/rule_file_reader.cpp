@@ -40,21 +40,26 @@ void WarnShortConditions(const engine::xml::Document& doc, pugi::xml_node ruleNo
     for (auto node : engine::xml::ElementsByTag(ruleNode, "condition")) {
         GPCondition condition(node);
         if (condition.HasRequiredParams()) continue;
-        RulesLog::Error(doc.Where(node) + ": condition " +
-                        GPCondition::conditionTextCodes[static_cast<int>(condition.type)] + " needs " +
-                        std::to_string(condition.RequiredParams()) + " parameters, has " +
-                        std::to_string(condition.param.size()) + "; it will read as false");
+        RulesLog::ContentError(doc.Where(node) + ": condition " +
+                               GPCondition::conditionTextCodes[static_cast<int>(condition.type)] + " needs " +
+                               std::to_string(condition.RequiredParams()) + " parameters, has " +
+                               std::to_string(condition.param.size()) + "; it will read as false");
     }
 }
 
-bool AddActions(Rule& parsingRule, pugi::xml_node ruleNode, RuleReadError& error) {
+bool AddActions(const engine::xml::Document& doc, Rule& parsingRule, pugi::xml_node ruleNode,
+                RuleReadError& error, std::vector<RuleReadError>& outOfRange) {
     auto actionNodes = engine::xml::ElementsByTag(ruleNode, "action");
     RulesLog::Info("actionsRules count = " + std::to_string(actionNodes.size()));
-    for (auto node : actionNodes)
-        if (!parsingRule.AddAction(node, &error)) return false;
+    for (auto node : actionNodes) {
+        if (!parsingRule.AddAction(node, &error, &outOfRange)) return false;
+        parsingRule.actions->back().line = doc.LineOf(node);
+    }
     for (const char* tag : {"elseaction", "else"})
-        for (auto node : engine::xml::ElementsByTag(ruleNode, tag))
-            if (!parsingRule.AddElseAction(node, &error)) return false;
+        for (auto node : engine::xml::ElementsByTag(ruleNode, tag)) {
+            if (!parsingRule.AddElseAction(node, &error, &outOfRange)) return false;
+            parsingRule.elseActions->back().line = doc.LineOf(node);
+        }
     return true;
 }
 } // namespace
@@ -66,22 +71,30 @@ RuleFileResult RuleFileReader::Read(std::string text, const std::string& path,
     if (!doc.Parse(std::move(text), path)) {
         RulesLog::Error("In: " + path + " error");
         result.where = path + ":" + std::to_string(doc.errorLine());
-        RulesLog::Error(result.where + ": " + doc.error());
+        RulesLog::ContentError(result.where + ": " + doc.error());
         return result;
     }
     result.parsed = true;
     for (auto ruleNode : engine::xml::ElementsByTag(doc.doc().root(), "rule")) {
         Rule parsingRule(ruleNode);
+        parsingRule.where = doc.Where(ruleNode);
+        parsingRule.line = doc.LineOf(ruleNode);
         RuleReadError error;
-        if (!AddActions(parsingRule, ruleNode, error)) {
+        std::vector<RuleReadError> outOfRange;
+        const bool read = AddActions(doc, parsingRule, ruleNode, error, outOfRange);
+        for (const auto& number : outOfRange)
+            RulesLog::ContentError(doc.Where(number.node) + ": " + number.Message());
+        if (!read) {
             result.error = error;
             result.where = doc.Where(error.node);
-            RulesLog::Error(result.where + ": " + error.Message() + "; the rules from here to the end of " +
-                            path + " are not read");
+            RulesLog::ContentError(result.where + ": " + error.Message() +
+                                   "; the rules from here to the end of " + path + " are not read");
             return result;
         }
-        for (auto node : engine::xml::ElementsByTag(ruleNode, "condition"))
+        for (auto node : engine::xml::ElementsByTag(ruleNode, "condition")) {
             parsingRule.AddCondition(node);
+            parsingRule.conditions->back().line = doc.LineOf(node);
+        }
         WarnShortConditions(doc, ruleNode);
         WarnUnknownKeywords(doc, ruleNode, parsingRule);
         RulesLog::Info(parsingRule.Description());

@@ -22,7 +22,8 @@ struct RuleFileResult {
 class RuleFileReader {
 public:
     // Hands each rule to `take` as it is built. A text that is not XML yields no rules and
-    // logs "In: <path> error"; a number that does not read stops the file at its rule.
+    // logs "In: <path> error"; a number that does not read stops the file at its rule. A
+    // number out of a float's range is reported and reads as not given; the file goes on.
     static RuleFileResult Read(std::string text, const std::string& path,
                                const std::function<void(Rule)>& take);
 };

@@ -2,6 +2,8 @@
 
 #include "app/debuger.h"
 
+#include "engine/core/content_errors.h"
+
 namespace game {
 
 void RulesLog::Info(const std::string& line) {
@@ -12,6 +14,10 @@ void RulesLog::Warning(const std::string& line) {
 }
 void RulesLog::Error(const std::string& line) {
     Debuger::LogError(line);
+}
+void RulesLog::ContentError(const std::string& line) {
+    Debuger::LogError(line);
+    engine::ContentErrors::Count();
 }
 
 } // namespace game

@@ -10,6 +10,8 @@ public:
     static void Info(const std::string& line);
     static void Warning(const std::string& line);
     static void Error(const std::string& line);
+    // An error in a rule file: logged as an error and counted as a content error of the run.
+    static void ContentError(const std::string& line);
 };
 
 } // namespace game

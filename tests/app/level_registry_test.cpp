@@ -7,6 +7,8 @@
 #include "engine/core/scene.h"
 #include "engine/io/player_prefs.h"
 
+#include <limits>
+
 using app_test::AppFixture;
 using game::AppController;
 using game::LevelParameters;
@@ -177,6 +179,48 @@ TEST_F(RegistryTest, ANumberThatDoesNotReadIsReportedAndTakesItsDefault) {
     EXPECT_TRUE(Logged("Add LevelParameters(0, 10000, 300, 7, -1) to LevelsData"));
 }
 
+struct CountCase {
+    const char* label;
+    const char* level;
+    const char* reported;
+    int expected;
+};
+
+TEST_F(RegistryTest, AnItemCountOutOfRangeIsReportedAndReadsAsNotGiven) {
+    const CountCase cases[] = {
+        {"doubled for pairs it would overflow",
+         R"(<scene name="X" game_type="pairs" items_to_find="1500000000"/>)",
+         "Levels/X:1: scene attribute items_to_find \"1500000000\" is out of range (0 to 1073741823); using "
+         "-1",
+         -2},
+        {"a negative count", R"(<scene name="X" game_type="list" items_to_find="-4"/>)",
+         "Levels/X:1: scene attribute items_to_find \"-4\" is out of range", -1},
+        {"the element's count", "<level><scene name=\"X\"/>\n<items_to_find count=\"-1\"/></level>",
+         "Levels/X:2: items_to_find attribute count \"-1\" is out of range", -1},
+        {"past the int range", R"(<scene name="X" items_to_find="3000000000"/>)",
+         "scene attribute items_to_find \"3000000000\" is not a whole number; using -1", -1},
+        {"the largest that doubles", R"(<scene name="X" game_type="pairs" items_to_find="1073741823"/>)", "",
+         2147483646},
+    };
+    Scenes({"X"});
+    GameMap(R"(<gamemap><location name="X"/></gamemap>)");
+    Level("X", cases[0].level);
+    auto& app = Boot();
+    Develop();
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        h.log().Clear();
+        Level("X", c.level);
+        app.FillLevelsData();
+        ASSERT_TRUE(app.LevelsData.Contains("X")) << "the location is still registered";
+        EXPECT_EQ(app.GetLevelParameters("X").ItemsToFind(), c.expected);
+        if (*c.reported)
+            EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, c.reported)) << h.Problems();
+        else
+            EXPECT_EQ(h.Problems(), "");
+    }
+}
+
 TEST_F(RegistryTest, ARepeatedLocationNameKeepsTheFirst) {
     Scenes({"A", "B"});
     GameMap(R"(<gamemap><location name="A"/><location name="A"/></gamemap>)");
@@ -187,6 +231,17 @@ TEST_F(RegistryTest, ARepeatedLocationNameKeepsTheFirst) {
     EXPECT_EQ(app.LevelsData.Count(), 1);
     EXPECT_EQ(app.GetLevelParameters("A").LevelIndex(), 0);
     EXPECT_TRUE(Logged("is on the game map twice"));
+}
+
+TEST_F(RegistryTest, AMissingGameMapIsNamedAsMissingWithoutDev) {
+    Scenes({"A"});
+    SceneLevel("A", "");
+    RouteXml(R"(<route><routePoint step="s" location="A"/></route>)");
+    Boot();
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error,
+                                 "Images/Map/gamemap: the game map was not found; no location is registered"))
+        << h.Problems();
+    EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 1) << "a route is not checked against a missing map";
 }
 
 TEST_F(RegistryTest, NoGameMapOrABrokenOneLeavesTheRegistryEmpty) {
@@ -280,6 +335,21 @@ TEST_F(RegistryTest, GameMapVariables) {
         EXPECT_EQ(game::HelpFunctions::GetVarFromGamemap(c.value), c.expected) << c.value;
 }
 
+TEST_F(RegistryTest, AMissingVariableIsReportedOnceARunHoweverOftenItIsAsked) {
+    ThreeLocations();
+    Boot();
+    Develop();
+    h.log().Clear();
+    for (int word = 0; word < 5; ++word) {
+        EXPECT_EQ(game::HelpFunctions::GetVarFromGamemap("#markedTextColor"), "#markedTextColor");
+        EXPECT_EQ(game::HelpFunctions::GetVarFromGamemap("#nobody#"), "#nobody#");
+    }
+    EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 2) << h.Problems();
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "no variable \"markedTextColor\" in the vars of "
+                                                          "Images/Map/gamemap"));
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "no variable \"nobody\""));
+}
+
 TEST_F(RegistryTest, SecondApplicationObjectDestroysItselfAndCountsNoStart) {
     ThreeLocations();
     auto& app = Boot();
@@ -294,6 +364,20 @@ TEST_F(RegistryTest, SecondApplicationObjectDestroysItselfAndCountsNoStart) {
     EXPECT_EQ(count, 0) << "the second object is gone";
     Enter("A");
     EXPECT_EQ(AppController::Instance.Get(), &app) << "kept across loads";
+}
+
+TEST_F(RegistryTest, TheSessionCountGrowsByOneAndStopsAtTheLargestInt) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::pair<int, int> cases[] = {{0, 1}, {kMost - 1, kMost}, {kMost, kMost}};
+    ThreeLocations();
+    for (auto [stored, expected] : cases) {
+        SCOPED_TRACE(stored);
+        engine::PlayerPrefs::SetInt("SessionsCount", stored);
+        auto& app = Boot();
+        EXPECT_EQ(app.SessionCount(), expected);
+        engine::Destroy(app.gameObject());
+        h.Step();
+    }
 }
 
 TEST_F(RegistryTest, CreationResetsTheRateCountAndSwitchesInformationOff) {

@@ -1,6 +1,7 @@
 // The story route: where the player stands, stored so the story resumes, and what it opens.
 #include "app_fixture.h"
 
+#include "engine/core/content_errors.h"
 #include "engine/io/player_prefs.h"
 
 using app_test::AppFixture;
@@ -26,6 +27,20 @@ struct RouteTest : AppFixture {
     }
     static std::string Stored(const std::string& key) { return PlayerPrefs::GetString(key, "<absent>"); }
 };
+
+TEST_F(RouteTest, APointWhoseLocationTheMapLacksIsReportedWithoutDev) {
+    RouteXml(R"(<route>
+  <routePoint step="A" location="X"/>
+  <routePoint step="B" location="Nowhere"/>
+</route>)");
+    auto& app = Boot();
+    EXPECT_EQ(app.route.size(), 2u) << "the point is kept";
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error,
+                                 "Images/Map/route:3: routePoint location \"Nowhere\" is "
+                                 "not on the game map Images/Map/gamemap"))
+        << h.Problems();
+    EXPECT_EQ(engine::ContentErrors::Total(), 1);
+}
 
 TEST_F(RouteTest, FirstRunStoresTheFirstStepAndOpensItsLocations) {
     RouteXml(kRoute);

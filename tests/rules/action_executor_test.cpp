@@ -122,6 +122,23 @@ TEST_F(ExecutorTest, MoveByWithAZeroDurationIsOneStep) {
     EXPECT_FLOAT_EQ(Obj("cup")->rectTransform()->anchoredPosition.x, -40);
 }
 
+TEST_F(ExecutorTest, AHugeDurationIsClampedToADayOfSteps) {
+    constexpr float kStepsInADay = 24 * 60 * 60 * 60;
+    for (const char* duration : {"1e30", "3e38"}) {
+        SCOPED_TRACE(duration);
+        auto& m = WithTapRule(std::string(R"(<action type="moveby" actor="cup" x="8640" duration=")") +
+                              duration + "\"/>");
+        auto* shade = Obj("cup")->AddComponent<Shade>();
+        shade->alpha = 0.2f;
+        m.StartRoutine(m.SetAlpha(Obj("cup"), 0.8f, std::stof(duration)));
+        ASSERT_EQ(shade->written.size(), 1u);
+        EXPECT_NEAR(shade->written[0], 0.2f + 0.6f / kStepsInADay, 1e-7) << "the first of a day's steps";
+        m.RiseEvent(E::ET_tapped, "Kitchen", "box");
+        h.Step(2);
+        EXPECT_NEAR(Obj("cup")->rectTransform()->anchoredPosition.x, 2 * 8640 / kStepsInADay, 1e-6);
+    }
+}
+
 TEST_F(ExecutorTest, SetAlphaStepsFromTheCurrentOpacity) {
     auto* shade = h.LoadScene("Kitchen") ? Obj("cup")->AddComponent<Shade>() : nullptr;
     ASSERT_NE(shade, nullptr);

@@ -6,6 +6,7 @@
 #include "rules/rule_inventory.h"
 #include "rules_fixture.h"
 
+using game::GamePlayManager;
 using game::GPAct;
 using game::GPAction;
 using game::Rule;
@@ -129,6 +130,48 @@ TEST_F(GamePlayManagerTest, RunRuleReachesANamedRuleOfTheScene) {
     EXPECT_FALSE(Flag("box_open")) << "the called rule's actions wait their own frame";
     h.Step();
     EXPECT_TRUE(Flag("box_open"));
+}
+
+TEST_F(GamePlayManagerTest, ARuleThatRunsItselfTwiceIsStoppedOnceAndTheGameGoesOn) {
+    SceneRules("KitchenArt",
+               R"(<rule event="tapped" item="box" scene=""><action type="runrule" actor="loop"/></rule>
+<rule event="callRule" name="loop" scene="">
+  <action type="runrule" actor="loop"/><action type="runrule" actor="loop"/>
+</rule>
+<rule event="callRule" name="mark" scene=""><action type="setflag" actor="marked"/></rule>
+<rule event="tapped" item="cup" scene=""><action type="runrule" actor="mark"/></rule>)");
+    auto& m = Load("Kitchen", "KitchenArt");
+    h.log().Clear();
+    m.RiseEvent(E::ET_tapped, "Kitchen", "box");
+    // Doubling each frame, 16 frames would run the rule 65,535 times.
+    h.Step(16);
+    const auto runs = [&] {
+        int n = 0;
+        for (const auto& line : h.log().Lines())
+            n += line.text.ends_with("GamePlay is going to run rile: loop");
+        return n;
+    };
+    EXPECT_LE(runs(), 2 * GamePlayManager::kMaxWaitingRuleRuns + 1);
+    EXPECT_EQ(m.waitingRuleRuns(), 0) << "the runs die out";
+    EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 1) << h.Problems().substr(0, 400);
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error,
+                                 "Images/KitchenArt/gameplay:3: rule \"loop\" is run by "
+                                 "more than 256 runrule actions at once"))
+        << h.Problems().substr(0, 400);
+
+    const int before = runs();
+    m.RiseEvent(E::ET_tapped, "Kitchen", "box");
+    h.Step(3);
+    EXPECT_EQ(runs(), before) << "runrule no longer runs the rule";
+    m.RiseEvent(E::ET_tapped, "Kitchen", "cup");
+    h.Step(3);
+    EXPECT_TRUE(Flag("marked")) << "other rules still run";
+    EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 1) << "reported once";
+
+    m.LoadRulesForScene("Kitchen", "KitchenArt");
+    m.RiseEvent(E::ET_tapped, "Kitchen", "box");
+    h.Step(2);
+    EXPECT_GT(runs(), before) << "rules loaded again start afresh";
 }
 
 TEST_F(GamePlayManagerTest, RiseEventAnswersAndLogs) {

@@ -242,6 +242,41 @@ TEST(RuleGrammar, ABrokenNumberStopsTheFileAtItsRule) {
     }
 }
 
+TEST(RuleGrammar, ANumberBeyondAFloatIsReportedAndTheFileGoesOn) {
+    struct Case {
+        const char* attribute;
+        const char* text;
+    };
+    const Case cases[] = {{"delay", "1e40"}, {"duration", "-1e39"}, {"x", "(5e38)"}, {"value", "1e300"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.attribute) + "=" + c.text);
+        engine::LogCapture log;
+        RuleFileResult result;
+        auto rules = ReadRules(std::string(R"(<gameplay>
+<rule event="tapped" name="first">
+  <action type="moveby" angle="2" )") +
+                                   c.attribute + "=\"" + c.text + R"("/>
+</rule>
+<rule event="tapped" name="after"/>
+</gameplay>)",
+                               &result);
+        ASSERT_EQ(rules.size(), 2u) << "the rules after it still load";
+        EXPECT_EQ(rules[1].name, "after");
+        EXPECT_FALSE(result.error);
+        const GPAction& read = (*rules[0].actions)[0];
+        const GPAction defaults;
+        EXPECT_EQ(read.delay, defaults.delay) << "an out-of-range number reads as not given";
+        EXPECT_EQ(read.actDuration, defaults.actDuration);
+        EXPECT_EQ(read.peValue, defaults.peValue);
+        EXPECT_EQ(read.x, defaults.x);
+        EXPECT_EQ(read.angle, 2) << "the action's other numbers read";
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Error, std::string("Images/Test/gameplay:3: the attribute ") +
+                                                      c.attribute + "=\"" + c.text + "\" is out of range"))
+            << (log.Lines().empty() ? "" : log.Lines().back().text);
+    }
+}
+
 TEST(RuleGrammar, TextThatIsNotXmlYieldsNoRulesAndNamesTheFile) {
     engine::LogCapture log;
     RuleFileResult result;

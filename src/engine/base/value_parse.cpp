@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
@@ -70,6 +71,8 @@ bool ParseFloat(std::string_view text, float& out) {
     float v = 0;
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec != std::errc() || p != t.data() + t.size() || t.empty()) return false;
+    // from_chars also reads "nan" and "inf"; no field of content means either.
+    if (!std::isfinite(v)) return false;
     out = v;
     return true;
 }

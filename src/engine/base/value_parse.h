@@ -12,7 +12,7 @@ namespace engine {
 
 bool ParseBool(std::string_view text, bool& out);       // true/false, 1/0, yes/no
 bool ParseInt(std::string_view text, int& out);         // decimal, optional sign
-bool ParseFloat(std::string_view text, float& out);     // "." decimal point, exponent
+bool ParseFloat(std::string_view text, float& out);     // "." decimal point, exponent; finite only
 bool ParseVector2(std::string_view text, Vector2& out); // "x y" (commas also separate)
 bool ParseVector3(std::string_view text, Vector3& out); // "x y z" or "x y"
 bool ParseColor(std::string_view text, Color& out);     // "#RRGGBB", "#RRGGBBAA" or "r g b [a]" in 0..1

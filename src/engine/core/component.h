@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -61,6 +62,9 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
+    // Where the engine's live list holds this component, so leaving it costs one step.
+    size_t liveIndex_ = kNotLive;
+    static constexpr size_t kNotLive = static_cast<size_t>(-1);
 };
 
 class Behaviour : public Component {

@@ -63,16 +63,18 @@ void Engine::RunPhase(FramePhase phase) {
 }
 
 void Engine::RegisterLive(Component* component) {
+    component->liveIndex_ = live_.size();
     live_.push_back(component);
+    ++liveListWork_;
 }
 
 void Engine::UnregisterLive(Component* component) {
-    for (auto it = live_.rbegin(); it != live_.rend(); ++it)
-        if (*it == component) {
-            *it = nullptr;
-            ++liveHoles_;
-            return;
-        }
+    const size_t at = component->liveIndex_;
+    component->liveIndex_ = Component::kNotLive;
+    ++liveListWork_;
+    if (at >= live_.size() || live_[at] != component) return;
+    live_[at] = nullptr;
+    ++liveHoles_;
 }
 
 void Engine::RunStarts() {
@@ -119,7 +121,10 @@ void Engine::Step(double realSeconds) {
 
 void Engine::Compact() {
     if (liveHoles_ < 64 && liveHoles_ * 4 < live_.size()) return;
+    liveListWork_ += live_.size();
     std::erase(live_, nullptr);
+    for (size_t i = 0; i < live_.size(); ++i)
+        live_[i]->liveIndex_ = i;
     liveHoles_ = 0;
 }
 
@@ -168,7 +173,20 @@ void Engine::DestroyComponentNow(Component* c) {
 }
 
 void Engine::DestroyObjectNow(GameObject* g) {
-    // Callbacks for the whole subtree first, then it goes at once.
+    RunDestroyCallbacks(g);
+    auto owned = g->Detach();
+    owned.reset();
+}
+
+void Engine::DestroyRoots(std::vector<std::unique_ptr<GameObject>>& roots) {
+    // Index loop: a callback may place a new root, which goes the same way.
+    for (size_t i = 0; i < roots.size(); ++i)
+        RunDestroyCallbacks(roots[i].get());
+    roots.clear();
+}
+
+void Engine::RunDestroyCallbacks(GameObject* g) {
+    // Callbacks for the whole subtree first; the caller then frees it at once.
     std::vector<GameObject*> subtree{g};
     for (size_t i = 0; i < subtree.size(); ++i)
         for (auto& child : subtree[i]->children_)
@@ -190,8 +208,6 @@ void Engine::DestroyObjectNow(GameObject* g) {
                 c->OnDestroy();
                 UnregisterLive(c.get());
             }
-    auto owned = g->Detach();
-    owned.reset();
 }
 
 } // namespace engine

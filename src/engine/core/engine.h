@@ -70,10 +70,16 @@ public:
     void QueueDestroy(Object* object, float delay);
     // At once, with OnDisable/OnDestroy; what Destroy does when its time comes.
     void DestroyNow(Object* object);
+    // Destroys every root of a list (a scene being unloaded): each root's callbacks in turn,
+    // then all of them go at once, so the cost grows with the number of objects alone.
+    void DestroyRoots(std::vector<std::unique_ptr<GameObject>>& roots);
 
     // Components enter the frame when they first wake.
     void RegisterLive(Component* component);
     void UnregisterLive(Component* component);
+    // Slots of the live list touched so far by entering, leaving and compacting it: a
+    // measure of that work for tests, which grows with the number of components.
+    std::uint64_t liveListWork() const { return liveListWork_; }
 
 private:
     void RunPhase(FramePhase phase);
@@ -81,6 +87,7 @@ private:
     void RunUpdates(bool late);
     void ProcessDestroys();
     void DestroyObjectNow(GameObject* object);
+    void RunDestroyCallbacks(GameObject* object);
     void DestroyComponentNow(Component* component);
     void Compact();
 
@@ -103,6 +110,7 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::vector<Component*> live_;
     size_t liveHoles_ = 0;
+    std::uint64_t liveListWork_ = 0;
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
     std::vector<PendingDestroy> destroys_;

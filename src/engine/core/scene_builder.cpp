@@ -2,6 +2,7 @@
 
 #include "engine/base/console.h"
 #include "engine/base/value_parse.h"
+#include "engine/core/content_errors.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
@@ -55,7 +56,7 @@ std::string SceneBuilder::Where() const {
 
 void SceneBuilder::Error(const std::string& message) {
     ++errors_;
-    Console::Error(Where() + ": " + message);
+    ContentErrors::Report(Where() + ": " + message);
 }
 
 void SceneBuilder::Warning(const std::string& message) {
@@ -82,13 +83,14 @@ bool SceneBuilder::BuildScene(const std::string& file, Scene& scene) {
     xml::Document doc;
     if (!LoadContentDocument(doc, file)) {
         ++errors_;
-        Console::Error(file + ".xml: the scene file was not found under " +
-                       Resources::ContentRoot().string());
+        ContentErrors::Report(file + ".xml: the scene file was not found under " +
+                              Resources::ContentRoot().string());
         return false;
     }
     if (!doc.ok()) {
         ++errors_;
-        Console::Error(doc.path() + ":" + std::to_string(doc.errorLine()) + ": XML error: " + doc.error());
+        ContentErrors::Report(doc.path() + ":" + std::to_string(doc.errorLine()) +
+                              ": XML error: " + doc.error());
         return false;
     }
     pugi::xml_node root = doc.root();
@@ -102,6 +104,7 @@ bool SceneBuilder::BuildScene(const std::string& file, Scene& scene) {
         if (child.type() != pugi::node_element) continue;
         stack_.push_back({&doc, child, nullptr});
         std::string_view kind = child.name();
+        ++depth_;
         if (kind == "object")
             BuildObject(child, nullptr, nullptr, false);
         else if (kind == "instance")
@@ -109,6 +112,7 @@ bool SceneBuilder::BuildScene(const std::string& file, Scene& scene) {
         else
             Error("unknown element <" + std::string(kind) +
                   "> at the top of a scene (expected <object> or <instance>)");
+        --depth_;
         stack_.pop_back();
     }
     // References are resolved while the document still lives: their messages quote it.
@@ -119,7 +123,9 @@ bool SceneBuilder::BuildScene(const std::string& file, Scene& scene) {
 
 GameObject* SceneBuilder::BuildTemplate(const std::string& templatePath, GameObject* parent, Scene& scene) {
     scene_ = &scene;
+    ++depth_;
     GameObject* g = BuildFromTemplate(templatePath, parent);
+    --depth_;
     ResolveAll();
     return g;
 }
@@ -220,24 +226,34 @@ void SceneBuilder::BuildChildren(pugi::xml_node node, GameObject* target, GameOb
         if (child.type() != pugi::node_element) continue;
         stack_.push_back({stack_.back().doc, child, scope});
         std::string_view kind = child.name();
-        if (kind == "object") {
-            BuildObject(child, target, scope, false);
-        } else if (kind == "instance") {
-            BuildInstance(child, target);
-        } else if (kind == "override") {
-            if (!overriding) {
-                Error("<override> belongs inside an <instance>");
-            } else if (GameObject* t = target->FindChild(xml::Attr(child, "path"))) {
-                ApplyObjectAttributes(child, t, {"path", "name", "tag", "active"});
-                BuildChildren(child, t, scope, true);
-            } else {
-                Error("override path \"" + xml::Attr(child, "path") + "\" matches nothing in the template");
-            }
-        } else {
+        const bool nests = kind == "object" || kind == "instance" || kind == "override";
+        if (nests && depth_ >= kMaxDepth)
+            Error("<" + std::string(kind) + "> nests deeper than " + std::to_string(kMaxDepth) +
+                  " levels; it and everything inside it are left out");
+        else if (nests)
+            BuildChild(child, target, scope, overriding);
+        else
             ApplyComponent(child, target, overriding);
-        }
         stack_.pop_back();
     }
+}
+
+void SceneBuilder::BuildChild(pugi::xml_node child, GameObject* target, GameObject* scope, bool overriding) {
+    ++depth_;
+    std::string_view kind = child.name();
+    if (kind == "object") {
+        BuildObject(child, target, scope, false);
+    } else if (kind == "instance") {
+        BuildInstance(child, target);
+    } else if (!overriding) {
+        Error("<override> belongs inside an <instance>");
+    } else if (GameObject* t = target->FindChild(xml::Attr(child, "path"))) {
+        ApplyObjectAttributes(child, t, {"path", "name", "tag", "active"});
+        BuildChildren(child, t, scope, true);
+    } else {
+        Error("override path \"" + xml::Attr(child, "path") + "\" matches nothing in the template");
+    }
+    --depth_;
 }
 
 void SceneBuilder::ApplyComponent(pugi::xml_node node, GameObject* target, bool overriding) {
@@ -257,6 +273,7 @@ void SceneBuilder::ApplyComponent(pugi::xml_node node, GameObject* target, bool 
         Error("component <" + typeName + "> cannot be created");
         return;
     }
+    if (componentWritten) componentWritten(*c, Where());
     for (auto a : node.attributes())
         SetField(*c, *type, a.name(), a.value());
     for (auto e : node.children()) {

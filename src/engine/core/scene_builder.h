@@ -29,6 +29,10 @@ class Scene;
 
 class SceneBuilder : public FieldLoad {
 public:
+    // Objects, instances and overrides nest at most this deep; a deeper one is reported and
+    // left out with everything inside it, so hostile content cannot exhaust the stack.
+    static constexpr int kMaxDepth = 256;
+
     SceneBuilder() = default;
 
     // Builds the roots of a scene file into `scene` (not yet live). False when the file
@@ -41,6 +45,9 @@ public:
 
     int errors() const { return errors_; }
     int warnings() const { return warnings_; }
+    // Told of each component an element writes to, with that element's "file:line": the
+    // content checker maps what was built back to where it is written.
+    std::function<void(Component&, const std::string& where)> componentWritten;
 
     void ResolveLater(std::string path, std::function<void(GameObject*)> apply) override;
     void Error(const std::string& message) override;
@@ -73,6 +80,7 @@ private:
     void ResolveAll();
     GameObject* BuildFromTemplate(const std::string& path, GameObject* parent);
     void BuildChildren(pugi::xml_node node, GameObject* target, GameObject* scope, bool overriding);
+    void BuildChild(pugi::xml_node child, GameObject* target, GameObject* scope, bool overriding);
     void ApplyComponent(pugi::xml_node node, GameObject* target, bool overriding);
     void ApplyObjectAttributes(pugi::xml_node node, GameObject* target,
                                std::initializer_list<const char*> allowed);
@@ -91,6 +99,7 @@ private:
     std::vector<Pending> pending_;
     std::vector<Frame> stack_;
     std::vector<std::string> templateChain_;
+    int depth_ = 0; // objects, instances and overrides open around the element being read
     int errors_ = 0;
     int warnings_ = 0;
 };

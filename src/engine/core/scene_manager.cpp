@@ -2,6 +2,7 @@
 
 #include "engine/base/console.h"
 #include "engine/base/time.h"
+#include "engine/core/content_errors.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -32,19 +33,20 @@ bool SceneManager::LoadBuildList() {
     auto file = Resources::LocateContent("build", {".xml"});
     auto text = file ? Resources::ReadFile(*file) : std::nullopt;
     if (!text) {
-        Console::Error("build.xml: the build list was not found under " + Resources::ContentRoot().string());
+        ContentErrors::Report("build.xml: the build list was not found under " +
+                              Resources::ContentRoot().string());
         return false;
     }
     xml::Document doc;
     if (!doc.Parse(std::move(*text), "build.xml")) {
-        Console::Error("build.xml:" + std::to_string(doc.errorLine()) + ": XML error: " + doc.error());
+        ContentErrors::Report("build.xml:" + std::to_string(doc.errorLine()) + ": XML error: " + doc.error());
         return false;
     }
     build_.clear();
     for (auto node : doc.root().children("scene")) {
-        BuildEntry e{xml::Attr(node, "name"), xml::Attr(node, "file")};
+        BuildEntry e{xml::Attr(node, "name"), xml::Attr(node, "file"), doc.LineOf(node)};
         if (e.name.empty() || e.file.empty()) {
-            Console::Error(doc.Where(node) + ": a build entry needs name and file");
+            ContentErrors::Report(doc.Where(node) + ": a build entry needs name and file");
             continue;
         }
         build_.push_back(std::move(e));
@@ -60,7 +62,7 @@ int SceneManager::IndexOf(std::string_view name) const {
 
 void SceneManager::LoadScene(int index) {
     if (index < 0 || index >= sceneCountInBuildSettings()) {
-        Console::Error("SCENE: no scene " + std::to_string(index) + " in the build list");
+        ContentErrors::Report("SCENE: no scene " + std::to_string(index) + " in the build list");
         return;
     }
     pending_ = std::make_shared<AsyncOperation>();
@@ -71,7 +73,7 @@ void SceneManager::LoadScene(int index) {
 void SceneManager::LoadScene(std::string_view name) {
     int index = IndexOf(name);
     if (index < 0) {
-        Console::Error("SCENE: no scene \"" + std::string(name) + "\" in the build list");
+        ContentErrors::Report("SCENE: no scene \"" + std::string(name) + "\" in the build list");
         return;
     }
     LoadScene(index);
@@ -91,7 +93,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     int index = IndexOf(name);
     if (index < 0) {
-        Console::Error("SCENE: no scene \"" + std::string(name) + "\" in the build list");
+        ContentErrors::Report("SCENE: no scene \"" + std::string(name) + "\" in the build list");
         auto failed = std::make_shared<AsyncOperation>();
         failed->done_ = true;
         return failed;
@@ -109,7 +111,7 @@ void SceneManager::CompletePendingLoad(std::uint64_t frame) {
 
 bool SceneManager::LoadSceneNow(int index) {
     if (index < 0 || index >= sceneCountInBuildSettings()) {
-        Console::Error("SCENE: no scene " + std::to_string(index) + " in the build list");
+        ContentErrors::Report("SCENE: no scene " + std::to_string(index) + " in the build list");
         return false;
     }
     return Load(index);
@@ -118,29 +120,26 @@ bool SceneManager::LoadSceneNow(int index) {
 bool SceneManager::LoadSceneNow(std::string_view name) {
     int index = IndexOf(name);
     if (index < 0) {
-        Console::Error("SCENE: no scene \"" + std::string(name) + "\" in the build list");
+        ContentErrors::Report("SCENE: no scene \"" + std::string(name) + "\" in the build list");
         return false;
     }
     return Load(index);
 }
 
 void SceneManager::UnloadActive() {
-    std::vector<Object*> roots;
-    for (auto& r : active_->roots_)
-        roots.push_back(r.get());
-    for (auto* o : roots)
-        engine_.DestroyNow(o);
-    active_->roots_.clear();
+    engine_.DestroyRoots(active_->roots_);
 }
 
 bool SceneManager::Load(int index) {
     const BuildEntry& entry = build_[static_cast<size_t>(index)];
     UnloadActive();
     active_ = std::make_unique<Scene>(entry.name, index);
+    // Every error of the load counts, also those of files the new objects read as they wake.
+    const int errorsBefore = ContentErrors::Total();
     SceneBuilder builder;
     bool ok = builder.BuildScene(entry.file, *active_);
     builder.Finish();
-    lastErrors_ = builder.errors();
+    lastErrors_ = ContentErrors::Total() - errorsBefore;
     Console::Info("SCENE: loaded \"" + entry.name + "\" (" + std::to_string(active_->roots().size()) +
                   " roots, " + std::to_string(lastErrors_) + " errors)");
     sceneLoaded.Invoke(*active_);

@@ -19,6 +19,7 @@ class Scene;
 struct BuildEntry {
     std::string name;
     std::string file; // under the content folder, without extension
+    int line = 0;     // where build.xml names it
 };
 
 class AsyncOperation {

@@ -1,7 +1,7 @@
 #include "engine/graphics/animator_description.h"
 
-#include "engine/base/console.h"
 #include "engine/base/value_parse.h"
+#include "engine/core/content_errors.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 
@@ -11,7 +11,14 @@ namespace engine {
 
 namespace {
 void Problem(const xml::Document& doc, pugi::xml_node node, const std::string& what) {
-    Console::Error("ANIMATOR: " + doc.Where(node) + ": " + what);
+    ContentErrors::Report("ANIMATOR: " + doc.Where(node) + ": " + what);
+}
+
+// A true/false attribute; absent keeps `out`, anything else is reported.
+void ReadFlag(const xml::Document& doc, pugi::xml_node node, const char* name, bool& out) {
+    if (!xml::HasAttr(node, name)) return;
+    if (!ParseBool(xml::Attr(node, name), out))
+        Problem(doc, node, std::string("\"") + name + "\" should be true or false");
 }
 
 template <class T, class Parse>
@@ -32,10 +39,12 @@ std::optional<AnimatorKey> ReadKey(const xml::Document& doc, pugi::xml_node node
     auto vector = [](const std::string& t, Vector2& v) { return ParseVector2(t, v); };
     ReadAttr(doc, node, "time", time, "a number", number);
     if (!time) {
-        Problem(doc, node, "a key needs a time in seconds");
+        // A time that does not read was reported just above.
+        if (!xml::HasAttr(node, "time")) Problem(doc, node, "a key needs a time in seconds");
         return std::nullopt;
     }
     key.time = *time;
+    key.line = doc.LineOf(node);
     ReadAttr(doc, node, "position", key.position, "two numbers \"x y\"", vector);
     ReadAttr(doc, node, "scale", key.scale, "two numbers \"x y\"", vector);
     ReadAttr(doc, node, "rotation", key.rotation, "a number", number);
@@ -47,9 +56,8 @@ std::optional<AnimatorKey> ReadKey(const xml::Document& doc, pugi::xml_node node
 AnimatorState ReadState(const xml::Document& doc, pugi::xml_node node) {
     AnimatorState state;
     state.name = xml::Attr(node, "name");
-    bool flag = false;
-    if (ParseBool(xml::Attr(node, "loop", "false"), flag)) state.loop = flag;
-    if (ParseBool(xml::Attr(node, "relative", "false"), flag)) state.relative = flag;
+    ReadFlag(doc, node, "loop", state.loop);
+    ReadFlag(doc, node, "relative", state.relative);
     state.next = xml::Attr(node, "next");
     for (auto k : node.children("key"))
         if (auto key = ReadKey(doc, k)) state.keys.push_back(*key);
@@ -69,7 +77,8 @@ std::optional<AnimatorDescription> AnimatorDescription::Parse(const std::string&
                                                               const std::string& path) {
     xml::Document doc;
     if (!doc.Parse(text, path)) {
-        Console::Error("ANIMATOR: In: " + path + " error: " + doc.error());
+        ContentErrors::Report("ANIMATOR: In: " + path + " error: " + doc.error() + " (" + path + ":" +
+                              std::to_string(doc.errorLine()) + ")");
         return std::nullopt;
     }
     AnimatorDescription d;
@@ -82,6 +91,11 @@ std::optional<AnimatorDescription> AnimatorDescription::Parse(const std::string&
             continue;
         }
         d.states.push_back(ReadState(doc, s));
+    }
+    for (auto s : root.children("state")) {
+        const std::string next = xml::Attr(s, "next");
+        if (!next.empty() && !d.FindState(next))
+            Problem(doc, s, "the next state \"" + next + "\" is not described; the state stays at its end");
     }
     for (auto t : root.children("trigger")) {
         auto name = xml::Attr(t, "name"), state = xml::Attr(t, "state");
@@ -99,7 +113,7 @@ std::optional<AnimatorDescription> AnimatorDescription::Parse(const std::string&
 std::optional<AnimatorDescription> AnimatorDescription::Load(const std::string& resourcePath) {
     auto text = Resources::LoadText(resourcePath);
     if (!text) {
-        Console::Error("ANIMATOR: In: " + resourcePath + " error: the resource was not found");
+        ContentErrors::Report("ANIMATOR: In: " + resourcePath + " error: the resource was not found");
         return std::nullopt;
     }
     return Parse(*text, resourcePath);

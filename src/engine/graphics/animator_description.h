@@ -30,6 +30,7 @@ struct AnimatorKey {
     std::optional<float> rotation; // degrees
     std::optional<float> alpha;
     std::optional<std::string> sprite;
+    int line = 0; // where the animation file writes the key
 };
 
 struct AnimatorState {

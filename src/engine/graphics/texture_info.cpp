@@ -1,11 +1,11 @@
 #include "engine/graphics/texture_info.h"
 
 #include "engine/base/run_state.h"
+#include "engine/base/value_parse.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 
 #include <array>
-#include <cstdio>
 #include <fstream>
 
 namespace engine {
@@ -33,14 +33,14 @@ std::optional<Vector2> SvgSize(const std::filesystem::path& file) {
     pugi::xml_document doc;
     if (!text || !doc.load_string(text->c_str())) return std::nullopt;
     auto svg = doc.document_element();
-    auto w = xml::ParseInvariantNumber(svg.attribute("width").value());
-    auto h = xml::ParseInvariantNumber(svg.attribute("height").value());
-    if (w && h && *w > 0 && *h > 0) return Vector2{static_cast<float>(*w), static_cast<float>(*h)};
-    float box[4];
-    if (std::sscanf(svg.attribute("viewBox").value(), "%f %f %f %f", &box[0], &box[1], &box[2], &box[3]) ==
-            4 &&
-        box[2] > 0 && box[3] > 0)
-        return Vector2{box[2], box[3]};
+    auto w = xml::ParseInvariantFloat(svg.attribute("width").value());
+    auto h = xml::ParseInvariantFloat(svg.attribute("height").value());
+    if (w && h && *w > 0 && *h > 0) return Vector2{*w, *h};
+    auto box = SplitWords(svg.attribute("viewBox").value());
+    Vector2 size;
+    if (box.size() == 4 && ParseFloat(box[2], size.x) && ParseFloat(box[3], size.y) && size.x > 0 &&
+        size.y > 0)
+        return size;
     return std::nullopt;
 }
 } // namespace

@@ -1,9 +1,12 @@
 #include "engine/host/command_line.h"
 
 #include "engine/base/value_parse.h"
+#include "engine/input/input_event.h"
+#include "engine/input/input_record.h"
 
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -16,15 +19,43 @@ bool ParseU64(std::string_view t, std::uint64_t& out) {
 bool ParseSize(std::string_view t, int& w, int& h) {
     auto x = t.find('x');
     if (x == std::string_view::npos) return false;
-    return ParseInt(t.substr(0, x), w) && ParseInt(t.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
-           h <= 16384;
+    return ParseInt(t.substr(0, x), w) && ParseInt(t.substr(x + 1), h) && w > 0 && h > 0 &&
+           w <= kLargestScreenSide && h <= kLargestScreenSide;
+}
+
+std::string WholeRange() {
+    return "from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max());
 }
 } // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: curio [--content DIR] [--data-dir DIR] [--headless] [--size WxH] [--dpi N] [--frames N]\n"
-           "             [--fixed-dt S] [--seed N] [--scene NAME] [--replay FILE] [--record FILE]\n"
-           "             [--screenshot FRAME:FILE]... [--dev] [--verbose]\n";
+    return "usage: curio [flags]              plays the game (in a window unless --headless)\n"
+           "       curio check [--content DIR]  reads every content file without playing and lists what\n"
+           "                                    would go wrong in play as file:line: error|warning: "
+           "message;\n"
+           "                                    exits 1 on any error\n"
+           "       curio autoplay [--scene NAME | --all] [--seed N]\n"
+           "                                    plays each location to its end as a player would\n"
+           "\n"
+           "flags:\n"
+           "  --content DIR          the content folder (default ./content, else the repository's)\n"
+           "  --data-dir DIR         where progress and settings are stored (default the user's data "
+           "folder)\n"
+           "  --headless             no window: frames are drawn offscreen, for tests and screenshots\n"
+           "  --size WxH             the window or offscreen picture size in pixels (default 1280x720)\n"
+           "  --dpi N                the screen density the layout uses (default the display's; 96 "
+           "headless)\n"
+           "  --frames N             stop after N frames (headless default 600)\n"
+           "  --fixed-dt S           every frame advances S seconds instead of the real time\n"
+           "  --seed N               the seed of the game's random choices (default 1)\n"
+           "  --scene NAME           start in that scene of the build order instead of the pre-menu\n"
+           "  --replay FILE          play back recorded input (its scene, seed, clock and size unless "
+           "given)\n"
+           "  --record FILE          record the input of this run to FILE\n"
+           "  --screenshot FRAME:FILE  save the picture of that frame as a PNG (repeatable)\n"
+           "  --dev                  a development build: messages only development builds show appear\n"
+           "  --verbose              keep information lines on after the application object starts\n"
+           "  --help, -h             prints this help\n";
 }
 
 std::filesystem::path CommandLine::DefaultDataDir() {
@@ -68,15 +99,19 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             if (flag == "--record") cl.recordFile = std::string(v);
             if (flag == "--size") {
                 if (!ParseSize(v, cl.width, cl.height))
-                    return fail("--size takes WIDTHxHEIGHT, not \"" + std::string(v) + "\"");
+                    return fail("--size takes WIDTHxHEIGHT, each from 1 to " +
+                                std::to_string(kLargestScreenSide) + ", not \"" + std::string(v) + "\"");
                 cl.sizeGiven = true;
             }
-            if (flag == "--dpi" && (!ParseFloat(v, cl.dpi) || cl.dpi <= 0))
-                return fail("--dpi takes a positive number, not \"" + std::string(v) + "\"");
+            if (flag == "--dpi" && (!ParseFloat(v, cl.dpi) || cl.dpi <= 0 || cl.dpi > kLargestDpi))
+                return fail("--dpi takes a positive number up to " +
+                            std::to_string(static_cast<int>(kLargestDpi)) + ", not \"" + std::string(v) +
+                            "\"");
             if (flag == "--frames") {
                 std::uint64_t n = 0;
                 if (!ParseU64(v, n))
-                    return fail("--frames takes a whole number, not \"" + std::string(v) + "\"");
+                    return fail("--frames takes a whole number " + WholeRange() + ", not \"" +
+                                std::string(v) + "\"");
                 cl.frames = n;
             }
             if (flag == "--fixed-dt") {
@@ -88,7 +123,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv,
             if (flag == "--seed") {
                 std::uint64_t n = 0;
                 if (!ParseU64(v, n))
-                    return fail("--seed takes a whole number, not \"" + std::string(v) + "\"");
+                    return fail("--seed takes a whole number " + WholeRange() + ", not \"" + std::string(v) +
+                                "\"");
                 cl.seed = n;
             }
             if (flag == "--screenshot") {

@@ -2,6 +2,7 @@
 
 #include "engine/base/console.h"
 #include "engine/base/time.h"
+#include "engine/core/content_errors.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/io/resources.h"
@@ -9,17 +10,27 @@
 #include "engine/platform/link_launcher.h"
 #include "engine/platform/screen.h"
 
-#include <random>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 
+// A folder of the run's own: mkdtemp makes it new (never one an earlier run left behind) and
+// private (0700). Empty when none can be made; the store then keeps values in memory only.
 std::filesystem::path MakeFreshDataDir() {
-    std::random_device device;
-    auto dir = std::filesystem::temp_directory_path() / ("curio-replay-" + std::to_string(device()));
-    std::filesystem::create_directories(dir);
-    return dir;
+    std::error_code ec;
+    const auto temp = std::filesystem::temp_directory_path(ec);
+    std::string pattern = ((ec ? std::filesystem::path("/tmp") : temp) / "curio-replay-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        Console::Error("curio: no fresh data folder could be made like " + pattern + ": " +
+                       std::strerror(errno));
+        return {};
+    }
+    return pattern;
 }
 
 bool IsKey(const SDL_Event& e, SDL_Keycode key) {
@@ -47,12 +58,15 @@ int Host::Run() {
 bool Host::Start() {
     if (!OpenSdl()) return false;
     MakeEngine();
+    stop_ = std::make_unique<StopSignal>(&engine_->prefs(), freshData_);
     if (!OpenBackends()) return false;
     return LoadFirstScene();
 }
 
 bool Host::OpenSdl() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // SIGTERM and SIGINT are StopSignal's, not a quit event SDL would queue.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Headless runs read events too: a test may push them, and a recording keeps them.
     const Uint32 flags =
         options_.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
@@ -75,8 +89,6 @@ void Host::MakeEngine() {
     config.verbose = options_.verbose;
     config.headless = options_.headless;
     engine_ = std::make_unique<Engine>(config);
-    engine_->scenes().sceneLoaded.AddListener(
-        [this](Scene&) { contentErrors_ += engine_->scenes().lastLoadErrors(); });
 }
 
 bool Host::OpenBackends() {
@@ -108,8 +120,19 @@ bool Host::OpenBackends() {
 
 bool Host::LoadFirstScene() {
     auto& scenes = engine_->scenes();
-    if (!scenes.LoadBuildList()) return false;
-    return options_.scene.empty() ? scenes.LoadSceneNow(0) : scenes.LoadSceneNow(options_.scene);
+    // Broken content is counted and the run goes on with what could be read; only a start
+    // scene that the build list does not name stops it, as a bad flag does.
+    if (!scenes.LoadBuildList()) return true;
+    if (options_.scene.empty()) {
+        scenes.LoadSceneNow(0);
+        return true;
+    }
+    if (scenes.IndexOf(options_.scene) < 0) {
+        Console::Error("curio: the scene \"" + options_.scene + "\" is not in the build list");
+        return false;
+    }
+    scenes.LoadSceneNow(options_.scene);
+    return true;
 }
 
 void Host::ReportScreen() {
@@ -118,7 +141,7 @@ void Host::ReportScreen() {
 }
 
 bool Host::StepFrame() {
-    if (!engine_ || engine_->quitRequested()) return false;
+    if (!engine_ || engine_->quitRequested() || (stop_ && stop_->Received())) return false;
     if (options_.frames && framesRun_ >= *options_.frames) return false;
     const bool realTime = !options_.headless;
     const double dt = realTime ? pacer_.Tick() : (options_.fixedDt > 0 ? options_.fixedDt : 1.0 / 60.0);
@@ -130,9 +153,11 @@ bool Host::StepFrame() {
 
 int Host::Finish() {
     if (!engine_ && !sdlOpen_) return finishedStatus_;
-    finishedStatus_ = options_.headless && contentErrors_ > 0 ? 1 : 0;
-    if (finishedStatus_ == 1)
-        Console::Error("curio: " + std::to_string(contentErrors_) + " content error(s); see the lines above");
+    // The watchdog goes first: from here on nothing else runs beside this thread.
+    const int signal = stop_ ? stop_->Received() : 0;
+    stop_.reset();
+    if (engine_) ReportContentErrors();
+    if (signal && engine_) SaveOnStop(signal);
     if (recorder_.isOpen()) recorder_.Close(Time::frameCount());
     // Tools that drive headless runs (the soak run) read how far a run got.
     if (options_.headless) Console::Info("HOST: " + std::to_string(framesRun_) + " frames stepped");
@@ -158,6 +183,27 @@ int Host::Finish() {
     if (sdlOpen_) SDL_Quit();
     sdlOpen_ = false;
     return finishedStatus_;
+}
+
+void Host::SaveOnStop(int signal) {
+    finishedStatus_ = StopSignal::ExitStatus(signal);
+    PrefStore& store = engine_->prefs();
+    const bool saved = !store.IsOpen() || store.Save();
+    Console::Info(std::string("curio: stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                  " after frame " + std::to_string(framesRun_) + (saved ? "; the store is saved" : ""));
+}
+
+void Host::ReportContentErrors() {
+    const int errors = ContentErrors::Total();
+    if (!options_.headless || errors == 0) return;
+    finishedStatus_ = 1;
+    const int unshown = ContentErrors::Unshown();
+    std::string where = "see the lines above";
+    if (unshown == errors)
+        where = "run with --dev to see them";
+    else if (unshown > 0)
+        where = "see the lines above; " + std::to_string(unshown) + " of them show only with --dev";
+    Console::Error("curio: " + std::to_string(errors) + " content error(s); " + where);
 }
 
 void Host::InputPhase() {
@@ -249,19 +295,29 @@ void Host::ApplyHostEvent(const InputEvent& e) {
         if (options_.replay) draw_->target().SetFullScreen(fullScreen_);
         ReportScreen();
         return;
-    case InputEventKind::Resize: {
-        const int w = static_cast<int>(e.position.x), h = static_cast<int>(e.position.y);
-        if (options_.headless && w > 0 && h > 0 &&
-            (w != draw_->target().width() || h != draw_->target().height())) {
-            draw_.reset();
-            draw_ = DrawStack::Open(true, w, h, fonts_);
-        }
+    case InputEventKind::Resize:
+        ResizeHeadless(e.position);
         ReportScreen();
         return;
-    }
     default:
         return;
     }
+}
+
+void Host::ResizeHeadless(Vector2 size) {
+    const auto side = [](float v) { return v >= 1 && v <= static_cast<float>(kLargestScreenSide); };
+    if (!options_.headless || !side(size.x) || !side(size.y)) return;
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    if (w == draw_->target().width() && h == draw_->target().height()) return;
+    // The old target stays until the new one is there: a size that cannot be had keeps it.
+    auto resized = DrawStack::Open(true, w, h, fonts_);
+    if (!resized) {
+        Console::Error("RENDER: no " + std::to_string(w) + "x" + std::to_string(h) +
+                       " target; the screen stays " + std::to_string(draw_->target().width()) + "x" +
+                       std::to_string(draw_->target().height()));
+        return;
+    }
+    draw_ = std::move(resized);
 }
 
 bool Host::ScreenshotDue(std::uint64_t frame) const {

@@ -2,12 +2,14 @@
 // The program's frame loop: opens SDL, the engine and every backend for one run, loads the
 // first scene and runs it in a window (real time, paced to the target frame rate, until the
 // window closes) or headless (a fixed number of frames, pictures drawn offscreen only for
-// screenshots), recording or replaying input as asked.
+// screenshots), recording or replaying input as asked. SIGTERM and SIGINT end the run between
+// frames, saving the store (see StopSignal).
 #include "engine/audio/audio_device.h"
 #include "engine/core/engine.h"
 #include "engine/host/draw_stack.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/run_options.h"
+#include "engine/host/stop_signal.h"
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input.h"
@@ -27,13 +29,13 @@ public:
     Host& operator=(const Host&) = delete;
 
     // Runs the game: 0 when it ran, 1 when a headless run met content errors, 2 when it
-    // could not start.
+    // could not start, 128 + the signal's number when SIGTERM or SIGINT stopped it.
     int Run();
 
     // Run in pieces (tests drive frames one by one): opens everything and loads the first
     // scene; false when the run cannot start.
     bool Start();
-    // Steps one frame; false once the run is over (quit, or its frames are done).
+    // Steps one frame; false once the run is over (quit, a stop signal, or its frames are done).
     bool StepFrame();
     // Closes the record, the backends, the engine and SDL; the exit status Run would give.
     int Finish();
@@ -58,14 +60,21 @@ private:
     bool IsFullScreenToggle(const SDL_Event& event) const;
     void RequestFullScreen(bool on);
     void PushResize(int width, int height, std::vector<InputEvent>& out);
+    // A headless run draws at the size a resize asks for, when it can.
+    void ResizeHeadless(Vector2 size);
     void DrawPhase();
     bool ScreenshotDue(std::uint64_t frame) const;
     void ReportScreen();
+    // Sets the exit status 1 of a headless run whose content had errors, and says so.
+    void ReportContentErrors();
+    // Saves the store of a run a stop signal ended and sets its exit status.
+    void SaveOnStop(int signal);
 
     RunOptions options_;
     bool sdlOpen_ = false;
     std::filesystem::path freshData_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<StopSignal> stop_;
     FontLibrary fonts_;
     std::unique_ptr<TtfFontMetrics> metrics_;
     std::unique_ptr<DrawStack> draw_;
@@ -78,7 +87,6 @@ private:
     FramePacer pacer_;
     std::vector<bool> screenshotsTaken_;
     std::uint64_t framesRun_ = 0;
-    int contentErrors_ = 0;
     int finishedStatus_ = 0;
     bool fullScreen_ = false;
     std::pair<int, int> sizeSent_{0, 0};

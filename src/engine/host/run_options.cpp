@@ -30,6 +30,12 @@ void ApplyRecord(const CommandLine& cl, RunOptions& o) {
 
 std::optional<RunOptions> RunOptions::From(const CommandLine& cl, const std::filesystem::path& contentDir,
                                            std::string& error) {
+    int status = 0;
+    return From(cl, contentDir, error, status);
+}
+
+std::optional<RunOptions> RunOptions::From(const CommandLine& cl, const std::filesystem::path& contentDir,
+                                           std::string& error, int& status) {
     RunOptions o;
     o.contentDir = contentDir;
     o.dataDir = cl.dataDir;
@@ -49,7 +55,8 @@ std::optional<RunOptions> RunOptions::From(const CommandLine& cl, const std::fil
         std::string why;
         o.replay = InputRecord::Load(cl.replayFile, why);
         if (!o.replay) {
-            error = "curio: " + why;
+            error = "curio: " + why + "; the replay stops";
+            status = 1;
             return std::nullopt;
         }
         ApplyRecord(cl, o);

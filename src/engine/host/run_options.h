@@ -30,7 +30,10 @@ struct RunOptions {
     bool verbose = false;
 
     // The run the command line asks for; nullopt with one line in `error` when it cannot be
-    // made (an unreadable record, for instance).
+    // made (an unreadable record, for instance), and in `status` the exit status that says
+    // so: 1 for a record that is missing or has a line it refuses, as for broken content.
+    static std::optional<RunOptions> From(const CommandLine& cl, const std::filesystem::path& contentDir,
+                                          std::string& error, int& status);
     static std::optional<RunOptions> From(const CommandLine& cl, const std::filesystem::path& contentDir,
                                           std::string& error);
 };

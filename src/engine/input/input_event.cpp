@@ -85,8 +85,16 @@ bool SplitWords(std::string_view text, std::vector<std::string>& words) {
 }
 
 bool ReadFloat(const std::string& word, float& out) {
-    auto v = xml::ParseInvariantNumber(word);
+    auto v = xml::ParseInvariantFloat(word);
     if (!v || word.find(',') != std::string::npos) return false;
+    out = *v;
+    return true;
+}
+
+// A screen side: a whole number of pixels from 1 to kLargestScreenSide.
+bool ReadSide(const std::string& word, float& out) {
+    auto v = xml::ParseDecimalInteger(word);
+    if (!v || *v < 1 || *v > kLargestScreenSide) return false;
     out = static_cast<float>(*v);
     return true;
 }
@@ -120,8 +128,9 @@ bool ReadArgs(Args a, const std::vector<std::string>& w, InputEvent& e) {
     switch (a) {
     case Args::Position:
     case Args::Steps:
-    case Args::Size:
         return ReadFloat(w[1], e.position.x) && ReadFloat(w[2], e.position.y);
+    case Args::Size:
+        return ReadSide(w[1], e.position.x) && ReadSide(w[2], e.position.y);
     case Args::ButtonPosition:
         return ReadInt(w[1], e.id) && ReadFloat(w[2], e.position.x) && ReadFloat(w[3], e.position.y);
     case Args::Name:
@@ -180,6 +189,8 @@ std::optional<InputEvent> InputEvent::FromText(std::string_view text, std::strin
         if (words.size() != ArgCount(k.args) + 1 || !ReadArgs(k.args, words, e)) {
             error =
                 "\"" + words[0] + "\" takes " + std::to_string(ArgCount(k.args)) + " value(s) of its form";
+            if (k.args == Args::Size)
+                error += ": a width and a height from 1 to " + std::to_string(kLargestScreenSide);
             return std::nullopt;
         }
         return e;

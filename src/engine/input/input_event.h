@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// The largest width or height of a screen a record or the command line may ask for.
+constexpr int kLargestScreenSide = 16384;
+
 enum class InputEventKind {
     MouseMove,   // position
     MouseDown,   // button, position
@@ -23,7 +26,7 @@ enum class InputEventKind {
     PadDown,     // name (controller button: "a", "b", "x", "y", "start", "dpup", ...)
     PadUp,       // name
     PadAxis,     // name ("leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"), value -1..1
-    Resize,      // size (window pixels)
+    Resize,      // size (window pixels, whole numbers from 1 to kLargestScreenSide)
     FullScreen,  // value 1 on, 0 off
     Quit,
 };

@@ -1,6 +1,7 @@
 #include "engine/input/input_map.h"
 
 #include "engine/base/console.h"
+#include "engine/core/content_errors.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 
@@ -19,7 +20,7 @@ bool ReadMouse(const xml::Document& doc, pugi::xml_node node, std::vector<int>& 
     for (auto child : node.children("mouse")) {
         auto b = xml::ParseDecimalInteger(xml::InnerText(child));
         if (!b || *b < 0 || *b > 2) {
-            Console::Error("INPUT: " + doc.Where(child) + ": a mouse button is 0, 1 or 2");
+            ContentErrors::Report("INPUT: " + doc.Where(child) + ": a mouse button is 0, 1 or 2");
             return false;
         }
         out.push_back(*b);
@@ -29,12 +30,12 @@ bool ReadMouse(const xml::Document& doc, pugi::xml_node node, std::vector<int>& 
 
 bool ReadNumber(const xml::Document& doc, pugi::xml_node node, const char* attr, float& out) {
     if (!xml::HasAttr(node, attr)) return true;
-    auto v = xml::ParseInvariantNumber(xml::Attr(node, attr));
+    auto v = xml::ParseInvariantFloat(xml::Attr(node, attr));
     if (!v) {
-        Console::Error("INPUT: " + doc.Where(node) + ": " + attr + " is not a number");
+        ContentErrors::Report("INPUT: " + doc.Where(node) + ": " + attr + " is not a number");
         return false;
     }
-    out = static_cast<float>(*v);
+    out = *v;
     return true;
 }
 
@@ -57,8 +58,8 @@ bool InputMap::Load(const std::filesystem::path& file) {
     auto text = Resources::ReadFile(file);
     xml::Document doc;
     if (!text || !doc.Parse(*text, file.string())) {
-        Console::Error("INPUT: " + file.string() + ":" + std::to_string(doc.errorLine()) +
-                       ": the input mapping cannot be read" + (text ? ": " + doc.error() : ""));
+        ContentErrors::Report("INPUT: " + file.string() + ":" + std::to_string(doc.errorLine()) +
+                              ": the input mapping cannot be read" + (text ? ": " + doc.error() : ""));
         return false;
     }
     buttons_.clear();
@@ -66,7 +67,7 @@ bool InputMap::Load(const std::filesystem::path& file) {
     for (auto node : doc.root().children("button")) {
         InputButton b{xml::Attr(node, "name"), Texts(node, "key"), {}, Texts(node, "pad")};
         if (b.name.empty()) {
-            Console::Error("INPUT: " + doc.Where(node) + ": a button needs a name");
+            ContentErrors::Report("INPUT: " + doc.Where(node) + ": a button needs a name");
             continue;
         }
         if (Repeated(doc, node, "button", b.name, buttons_)) continue;
@@ -83,8 +84,8 @@ bool InputMap::Load(const std::filesystem::path& file) {
         a.invert = xml::Attr(node, "invert") == "true";
         a.wheel = xml::Attr(node, "wheel");
         if (a.name.empty() || (!a.wheel.empty() && a.wheel != "x" && a.wheel != "y")) {
-            Console::Error("INPUT: " + doc.Where(node) +
-                           ": an axis needs a name, and wheel is \"x\" or \"y\"");
+            ContentErrors::Report("INPUT: " + doc.Where(node) +
+                                  ": an axis needs a name, and wheel is \"x\" or \"y\"");
             continue;
         }
         if (Repeated(doc, node, "axis", a.name, axes_)) continue;

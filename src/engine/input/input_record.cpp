@@ -3,6 +3,8 @@
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 
+#include <charconv>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -24,34 +26,50 @@ bool ReadNumber(const std::string& text, double& out) {
     return true;
 }
 
-// One "key value" header line; false when the value does not fit the key.
-bool ReadHeader(const std::string& key, const std::string& value, RecordHeader& h) {
-    double a = 0, b = 0;
+bool ReadSide(const std::string& text, int& out) {
+    auto v = xml::ParseDecimalInteger(text);
+    if (!v || *v < 1 || *v > kLargestScreenSide) return false;
+    out = *v;
+    return true;
+}
+
+// One "key value" header line: empty when the value fits the key, else ": " and what the key
+// takes (nothing more for a key that is none).
+std::string ReadHeader(const std::string& key, const std::string& value, RecordHeader& h) {
+    const std::string side = std::to_string(kLargestScreenSide);
     if (key == "scene") {
         h.scene = value;
-        return true;
+        return "";
     }
     if (key == "seed") {
-        if (!ReadNumber(value, a) || a < 0) return false;
-        h.seed = static_cast<std::uint64_t>(a);
-        return true;
+        auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), h.seed);
+        if (ec == std::errc() && p == value.data() + value.size() && !value.empty()) return "";
+        return ": seed takes a whole number from 0 to " +
+               std::to_string(std::numeric_limits<std::uint64_t>::max());
     }
-    if (key == "frame_time") return ReadNumber(value, h.frameTime) && h.frameTime > 0;
+    if (key == "frame_time") {
+        if (ReadNumber(value, h.frameTime) && h.frameTime > 0 && h.frameTime <= 1) return "";
+        return ": frame_time takes seconds above 0 and at most 1";
+    }
     if (key == "dpi") {
-        if (!ReadNumber(value, a) || a <= 0) return false;
-        h.dpi = static_cast<float>(a);
-        return true;
+        double dpi = 0;
+        if (!ReadNumber(value, dpi) || dpi <= 0 || dpi > kLargestDpi)
+            return ": dpi takes a positive number up to " + std::to_string(static_cast<int>(kLargestDpi));
+        h.dpi = static_cast<float>(dpi);
+        return "";
     }
     if (key == "size") {
         std::istringstream in(value);
-        std::string w, hh;
-        in >> w >> hh;
-        if (!ReadNumber(w, a) || !ReadNumber(hh, b) || a < 1 || b < 1) return false;
-        h.width = static_cast<int>(a);
-        h.height = static_cast<int>(b);
-        return true;
+        std::string w, hh, more;
+        in >> w >> hh >> more;
+        int width = 0, height = 0;
+        if (!more.empty() || !ReadSide(w, width) || !ReadSide(hh, height))
+            return ": size takes a width and a height from 1 to " + side;
+        h.width = width;
+        h.height = height;
+        return "";
     }
-    return false;
+    return " (no such key)";
 }
 
 } // namespace
@@ -114,7 +132,8 @@ std::optional<InputRecord> InputRecord::Parse(const std::string& text, const std
         auto frame = xml::ParseDecimalInteger(first);
         if (!frame) {
             if (!record.events.empty()) return fail("the header comes before the events");
-            if (!ReadHeader(first, rest, record.header)) return fail("\"" + line + "\" is not a header line");
+            const std::string why = ReadHeader(first, rest, record.header);
+            if (!why.empty()) return fail("\"" + line + "\" is not a header line" + why);
             continue;
         }
         if (*frame < 1) return fail("frames count from 1");

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// The highest screen density a record or the command line may give.
+constexpr float kLargestDpi = 10000;
+
 struct RecordHeader {
     std::string scene; // the scene the run started in; empty for the build list's first
     std::uint64_t seed = 1;

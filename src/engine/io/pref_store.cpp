@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <limits>
 #include <sqlite3.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
@@ -76,6 +78,37 @@ fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     return result;
 }
 
+// The store's own files: a symbolic link in place of any of them could lead SQLite to
+// create or write a file outside the data folder.
+constexpr const char* kSuffixes[] = {"", "-wal", "-shm", "-journal"};
+
+bool IsLink(const fs::path& file) {
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(file, ec));
+}
+
+// Progress is the player's alone: the folder, when this run makes it, is 0700.
+bool MakeDataFolder(const fs::path& dataDir, std::error_code& ec) {
+    const bool existed = fs::exists(dataDir, ec);
+    fs::create_directories(dataDir, ec);
+    if (ec) return false;
+    if (!existed) fs::permissions(dataDir, fs::perms::owner_all, fs::perm_options::replace, ec);
+    return !ec;
+}
+
+// Creates the store's file with mode 0600 when it is missing (SQLite then gives its log and
+// index the same mode) and takes group and others' access from files an older build made.
+void MakeFilesPrivate(const fs::path& file) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+    std::error_code ec;
+    for (const char* suffix : kSuffixes) {
+        fs::path f = WithSuffix(file, suffix);
+        if (!IsLink(f) && fs::exists(f, ec))
+            fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    }
+}
+
 // Moves a damaged file and its write-ahead log to a name of their own, so that nothing the
 // player had is thrown away and a fresh store never replays the old log.
 bool MoveAside(const fs::path& file, fs::path& aside, std::string& why) {
@@ -103,25 +136,50 @@ bool MoveAside(const fs::path& file, fs::path& aside, std::string& why) {
 
 } // namespace
 
+// A link in place of one of the store's files is moved aside (the link, not what it points
+// to), so the store stays a file of its own inside the data folder.
+bool PrefStore::MoveLinksAside(std::string& problem) {
+    for (const char* suffix : kSuffixes) {
+        const fs::path file = WithSuffix(filePath_, suffix);
+        if (!IsLink(file)) continue;
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(file, ec);
+        fs::path aside = WithSuffix(file, ".link-" + TimeStamp());
+        for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n)
+            aside = WithSuffix(file, ".link-" + TimeStamp() + "-" + std::to_string(n));
+        fs::rename(file, aside, ec);
+        if (ec) {
+            problem = file.string() + " is a symbolic link to " + target.string() +
+                      " and could not be moved aside (" + ec.message() + ")";
+            return false;
+        }
+        Console::Error("PREFS: " + file.string() + " is a symbolic link to " + target.string() +
+                       "; the store is not followed out of the data folder: the link is kept aside as " +
+                       aside.string());
+    }
+    return true;
+}
+
 PrefStore::~PrefStore() {
+    std::lock_guard lock(mutex_);
     CloseFile(true);
     if (PlayerPrefs::Current() == this) PlayerPrefs::SetCurrent(nullptr);
 }
 
 bool PrefStore::Open(const fs::path& dataDir) {
     Close();
+    std::lock_guard lock(mutex_);
     values_.clear();
     dirty_.clear();
     clearAll_ = false;
     filePath_ = dataDir / fileName;
     std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    if (ec) {
+    if (!MakeDataFolder(dataDir, ec)) {
         Console::Error("PREFS: cannot create the data folder " + dataDir.string() + ": " + ec.message() +
                        "; preferences are kept in memory only");
         return false;
     }
-    if (!fs::exists(filePath_, ec))
+    if (!fs::exists(fs::symlink_status(filePath_, ec)))
         Console::Info("PREFS: no store at " + filePath_.string() + " yet; starting a fresh one");
 
     std::string problem;
@@ -150,14 +208,19 @@ PrefStore::OpenResult PrefStore::ReplaceDamaged(std::string& problem) {
 }
 
 void PrefStore::Close() {
-    if (db_ && HasUnsavedChanges())
+    std::lock_guard lock(mutex_);
+    if (db_ && HasUnsavedChangesLocked())
         Console::Warning("PREFS: closing " + filePath_.string() + " with unsaved changes; they are dropped");
     CloseFile(true);
 }
 
 PrefStore::OpenResult PrefStore::OpenFile(std::string& problem) {
     readOnly_ = false;
-    int rc = sqlite3_open_v2(filePath_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (!MoveLinksAside(problem)) return OpenResult::Failed;
+    MakeFilesPrivate(filePath_);
+    // NOFOLLOW: a link put in place after the check above is refused, not followed.
+    int rc = sqlite3_open_v2(filePath_.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
         problem = ErrorText(db_);
         return OpenResult::Failed;
@@ -348,23 +411,42 @@ void PrefStore::SetString(const std::string& key, const std::string& value) {
 }
 
 void PrefStore::Set(const std::string& key, Value value) {
+    std::lock_guard lock(mutex_);
     values_[key] = std::move(value);
     dirty_.insert(key);
 }
 
 void PrefStore::DeleteKey(const std::string& key) {
+    std::lock_guard lock(mutex_);
     values_.erase(key);
     // Marked even when absent from memory: the file may hold a row that loading skipped.
     dirty_.insert(key);
 }
 
 void PrefStore::DeleteAll() {
+    std::lock_guard lock(mutex_);
     values_.clear();
     dirty_.clear();
     clearAll_ = true;
 }
 
+bool PrefStore::HasUnsavedChanges() const {
+    std::lock_guard lock(mutex_);
+    return HasUnsavedChangesLocked();
+}
+
 bool PrefStore::Save() {
+    std::lock_guard lock(mutex_);
+    return SaveLocked();
+}
+
+bool PrefStore::SaveWithin(std::chrono::milliseconds wait) {
+    std::unique_lock lock(mutex_, std::defer_lock);
+    if (!lock.try_lock_for(wait)) return false;
+    return SaveLocked();
+}
+
+bool PrefStore::SaveLocked() {
     if (!db_) {
         std::string where =
             filePath_.empty() ? std::string("no file was opened") : filePath_.string() + " is not open";
@@ -376,7 +458,7 @@ bool PrefStore::Save() {
                        " belongs to a newer build; changes are kept in memory only");
         return false;
     }
-    if (!HasUnsavedChanges()) return true;
+    if (!HasUnsavedChangesLocked()) return true;
     if (WriteChanges()) {
         dirty_.clear();
         clearAll_ = false;

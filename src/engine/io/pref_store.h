@@ -1,7 +1,11 @@
 #pragma once
 // The preference store: ints, floats and strings under text keys, kept between runs in one
-// SQLite file in the data folder. Reads come from memory; Save writes the changes.
+// SQLite file in the data folder. Reads come from memory; Save writes the changes. The game
+// uses it from its main thread; the stop watchdog may save it from its own (SaveWithin), so
+// every change and every save takes the store's lock.
+#include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -20,10 +24,11 @@ public:
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
-    // Opens <dataDir>/prefs.sqlite (folder and file are created when missing) and loads every key,
-    // dropping whatever the store held before. A damaged file is reported, kept aside as
-    // prefs.sqlite.damaged-<time> and a fresh store is started. False when no file could be used:
-    // the store then keeps values in memory only and Save fails.
+    // Opens <dataDir>/prefs.sqlite (folder and file are created when missing, 0700 and 0600) and
+    // loads every key, dropping whatever the store held before. A damaged file is reported, kept
+    // aside as prefs.sqlite.damaged-<time> and a fresh store is started; a symbolic link in place
+    // of the file or its log is never followed: it is reported and kept aside as .link-<time>.
+    // False when no file could be used: the store then keeps values in memory only and Save fails.
     bool Open(const std::filesystem::path& dataDir);
     // Closes the file; changes not saved are dropped, as they would be by a crash.
     void Close();
@@ -49,13 +54,19 @@ public:
     // Writes every change since the last successful Save in one transaction. False, with an
     // error on the console, when the file cannot be written; the changes stay for the next Save.
     bool Save();
-    bool HasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
+    // Save from another thread while the game's thread may be stuck: waits at most `wait`
+    // for a change or save in progress; false when it could not save.
+    bool SaveWithin(std::chrono::milliseconds wait);
+    bool HasUnsavedChanges() const;
 
 private:
     using Value = std::variant<int, float, std::string>;
     enum class OpenResult { Ok, Damaged, Failed };
 
+    bool SaveLocked();
+    bool HasUnsavedChangesLocked() const { return clearAll_ || !dirty_.empty(); }
     OpenResult OpenFile(std::string& problem);
+    bool MoveLinksAside(std::string& problem);
     OpenResult ReplaceDamaged(std::string& problem);
     OpenResult CheckFile(std::string& problem);
     OpenResult ReadVersion(int& version, std::string& problem);
@@ -76,6 +87,9 @@ private:
     // A file written by a newer build: read, never written.
     bool readOnly_ = false;
 
+    // Held by every change, save, open and close; reads take no lock, since a save from the
+    // watchdog changes no value.
+    mutable std::timed_mutex mutex_;
     std::unordered_map<std::string, Value> values_;
     // Keys set or deleted since the last Save, and whether DeleteAll came first.
     std::unordered_set<std::string> dirty_;

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
+#include <cmath>
+#include <limits>
 
 namespace engine::xml {
 
@@ -80,11 +82,17 @@ bool HasAttr(pugi::xml_node node, const char* name) {
 
 std::string InnerText(pugi::xml_node node) {
     std::string out;
-    for (auto n = node.first_child(); n; n = n.next_sibling()) {
-        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
-            out += n.value();
-        else if (n.type() == pugi::node_element)
-            out += InnerText(n);
+    // A walk in document order without recursion: content may nest deeper than the stack.
+    for (auto n = node.first_child(); n;) {
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) out += n.value();
+        if (n.type() == pugi::node_element && n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n != node && !n.next_sibling())
+            n = n.parent();
+        if (n == node) break;
+        n = n.next_sibling();
     }
     return out;
 }
@@ -173,6 +181,12 @@ std::optional<double> ParseInvariantNumber(std::string_view t) {
     auto [p, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
     if (ec != std::errc() || p != clean.data() + clean.size()) return std::nullopt;
     return negative ? -value : value;
+}
+
+std::optional<float> ParseInvariantFloat(std::string_view text) {
+    auto v = ParseInvariantNumber(text);
+    if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(*v);
 }
 
 std::optional<int> ParseDecimalInteger(std::string_view t) {

@@ -51,6 +51,8 @@ std::string InnerText(pugi::xml_node node);
 // leading or trailing sign, parentheses for a negative value, "." as the decimal point,
 // "," as an ignored group separator ("1,5" reads 15), an exponent, the currency sign "¤".
 std::optional<double> ParseInvariantNumber(std::string_view text);
+// The same for a float field: nullopt also when the number lies beyond what a float holds.
+std::optional<float> ParseInvariantFloat(std::string_view text);
 // A decimal integer: optional surrounding white space and leading sign, digits only,
 // within the 32-bit range.
 std::optional<int> ParseDecimalInteger(std::string_view text);

@@ -62,8 +62,8 @@ void LocalChannelSdk::HideBanner() {
 }
 
 float LocalChannelSdk::AdSeconds() const {
-    auto v = xml::ParseInvariantNumber(PlatformSettings::Get("AD_SECONDS", "1.5"));
-    return v && *v >= 0 ? static_cast<float>(*v) : 1.5f;
+    auto v = xml::ParseInvariantFloat(PlatformSettings::Get("AD_SECONDS", "1.5"));
+    return v && *v >= 0 ? *v : 1.5f;
 }
 
 void LocalChannelSdk::ShowSplash() {

@@ -1,6 +1,7 @@
 #include "engine/render/texture_cache.h"
 
 #include "engine/base/console.h"
+#include "engine/core/content_errors.h"
 #include "engine/io/resources.h"
 
 #include <SDL_image.h>
@@ -32,7 +33,8 @@ TextureCache::Entry* TextureCache::Find(std::string_view path) {
     if (!file) return nullptr;
     SDL_Surface* loaded = IMG_Load(file->string().c_str());
     if (!loaded) {
-        Console::Error("RENDER: " + file->string() + ": the picture cannot be read: " + IMG_GetError());
+        ContentErrors::Report("RENDER: " + file->string() +
+                              ": the picture cannot be read: " + IMG_GetError());
         return nullptr;
     }
     e.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

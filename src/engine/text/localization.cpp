@@ -2,12 +2,14 @@
 
 #include "engine/base/console.h"
 #include "engine/base/run_state.h"
+#include "engine/core/content_errors.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace engine {
 
@@ -17,6 +19,7 @@ constexpr const char* kFallback = "en";
 
 struct Table {
     std::map<std::string, std::string, std::less<>> texts;
+    std::string file; // as a content author finds it; empty when no file was read
 };
 
 // The run's language, its tables and who hears of a change.
@@ -25,12 +28,14 @@ struct State {
     std::string language = kFallback;
     std::map<std::string, Table> tables; // by code, read on first use
     Signal<const std::string&> languageChanged;
+    std::set<std::pair<std::string, std::string>> missingWarned; // (file, key)
 };
 
 State& Shared() {
     State& state = Run<State>();
     if (state.root != Resources::ContentRoot()) {
         state.tables.clear();
+        state.missingWarned.clear();
         state.root = Resources::ContentRoot();
         state.language = kFallback;
     }
@@ -48,9 +53,10 @@ Table ReadTable(const std::string& code) {
     if (!text) return table;
     xml::Document doc;
     // Messages name the file as a content author finds it.
-    if (!doc.Parse(*text, "Resources/" + ResourceOf(code) + ".xml")) {
-        Console::Error("LOCALIZATION: " + doc.path() + ":" + std::to_string(doc.errorLine()) + ": " +
-                       doc.error());
+    table.file = "Resources/" + ResourceOf(code) + ".xml";
+    if (!doc.Parse(*text, table.file)) {
+        ContentErrors::Report("LOCALIZATION: " + doc.path() + ":" + std::to_string(doc.errorLine()) + ": " +
+                              doc.error());
         return table;
     }
     for (auto node : xml::ElementsByTag(doc.root(), "text")) {
@@ -102,6 +108,18 @@ std::string Localization::GetText(const std::string& key) {
     return it == t.texts.end() ? std::string() : it->second;
 }
 
+std::string Localization::TextOrKey(const std::string& key) {
+    State& state = Shared();
+    const Table& t = TableOf(state.language);
+    auto it = t.texts.find(key);
+    if (it != t.texts.end()) return it->second;
+    const std::string file = t.file.empty() ? "the " + state.language + " language (no file)" : t.file;
+    if (!key.empty() && state.missingWarned.emplace(file, key).second)
+        Console::Warning("LOCALIZATION: " + file + " has no text for the key \"" + key +
+                         "\"; the key is shown");
+    return key;
+}
+
 std::vector<std::string> Localization::AvailableLanguages() {
     std::vector<std::string> codes;
     std::error_code ec;
@@ -114,6 +132,7 @@ std::vector<std::string> Localization::AvailableLanguages() {
 
 void Localization::Reload() {
     Shared().tables.clear();
+    Shared().missingWarned.clear();
 }
 
 Signal<const std::string&>& Localization::languageChanged() {

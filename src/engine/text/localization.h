@@ -24,6 +24,9 @@ public:
     static bool HasKey(const std::string& key);
     // The text of the key in the current language; empty when it has none.
     static std::string GetText(const std::string& key);
+    // What a text on screen shows for the key: its text, or the key itself when the current
+    // language has no such key, warned once a run for each key and language file.
+    static std::string TextOrKey(const std::string& key);
     // The codes that have a file, sorted.
     static std::vector<std::string> AvailableLanguages();
     // Forgets what was read, so that the next lookup reads the files again (content changed).

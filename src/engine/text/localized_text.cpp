@@ -32,7 +32,7 @@ void LocalizedText::Refresh() {
         Console::Warning("LOCALIZATION: " + gameObject()->Path() + " has a LocalizedText but no Text");
         return;
     }
-    std::string value = Localization::GetText(key);
+    std::string value = Localization::TextOrKey(key);
     text->text = value.empty() ? key : value;
 }
 

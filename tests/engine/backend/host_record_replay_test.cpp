@@ -10,7 +10,9 @@
 #include "harness/engine_harness.h"
 
 #include <SDL.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace engine;
 
@@ -150,6 +152,62 @@ TEST_F(RecordReplayTest, AReplayReachesTheStateOfTheRecordedRun) {
     EXPECT_EQ(replayed.lastClickFrame, recorded.lastClickFrame);
     EXPECT_EQ(replayed.submits, recorded.submits);
     EXPECT_EQ(replayed.lastMouse, recorded.lastMouse);
+}
+
+TEST_F(RecordReplayTest, AReplayWithoutADataFolderPlaysOnAFreshPrivateOneRemovedAtTheEnd) {
+    const auto temp = work.path() / "tmp";
+    std::filesystem::create_directories(temp);
+    const char* oldTemp = std::getenv("TMPDIR");
+    const std::string savedTemp = oldTemp ? oldTemp : "";
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    const mode_t oldMask = ::umask(0); // permissive: the folder must still be private
+    std::vector<std::filesystem::path> used;
+    for (int run = 0; run < 2; ++run) {
+        RunOptions o;
+        o.contentDir = content.path();
+        o.headless = true;
+        o.freshDataDir = true;
+        o.frames = 2;
+        Host host(o);
+        ASSERT_TRUE(host.Start());
+        const auto data = host.engine()->config().dataDir;
+        EXPECT_EQ(data.parent_path(), temp);
+        EXPECT_EQ(std::filesystem::status(data).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all);
+        used.push_back(data);
+        while (host.StepFrame()) {
+        }
+        host.Finish();
+        EXPECT_FALSE(std::filesystem::exists(data)) << "removed at the end";
+    }
+    ::umask(oldMask);
+    if (oldTemp)
+        ::setenv("TMPDIR", savedTemp.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_NE(used[0], used[1]) << "a fresh folder each time";
+}
+
+TEST_F(RecordReplayTest, ARecordLineOutOfRangeStopsTheReplayWithStatusOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"curio-input 1\nsize 320 240\n3 resize 1000000000 1000000000\n", "big.rec:3:"},
+        {"curio-input 1\nseed 1e30\n", "big.rec:2:"},
+        {"curio-input 1\ndpi 1e39\n3 quit\n", "big.rec:2:"},
+    };
+    for (auto [text, where] : cases) {
+        SCOPED_TRACE(text);
+        content.Write("big.rec", text);
+        const std::string recordArg = (content.path() / "big.rec").string();
+        const char* argv[] = {"curio", "--replay", recordArg.c_str()};
+        std::string error;
+        auto cl = CommandLine::Parse(3, argv, error);
+        ASSERT_TRUE(cl);
+        int status = 0;
+        EXPECT_FALSE(RunOptions::From(*cl, content.path(), error, status));
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(error.find(where), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    }
 }
 
 TEST_F(RecordReplayTest, ABrokenRecordStopsTheRunBeforeItStarts) {

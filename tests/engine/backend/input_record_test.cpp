@@ -84,6 +84,23 @@ TEST(InputRecordTest, NamesTheLineOfAMistake) {
         {"curio-input 1\n4 wheel 1,5 0\n", "run.rec:2: \"wheel\" takes 2 value(s)"},
         {"curio-input 1\n4 quit\n9 end\n12 quit\n", "run.rec:4: nothing may follow the end line"},
         {"curio-input 1\n9 end\nseed 3\n", "run.rec:3: nothing may follow the end line"},
+        // Numbers out of range are refused on their line rather than converted.
+        {"curio-input 1\nsize 99999 100\n", "run.rec:2: \"size 99999 100\" is not a header line: size takes"},
+        {"curio-input 1\nsize 1e30 1e30\n", "run.rec:2: \"size 1e30 1e30\" is not a header line"},
+        {"curio-input 1\nsize 0 100\n", "run.rec:2: \"size 0 100\" is not a header line"},
+        {"curio-input 1\nseed -1\n",
+         "run.rec:2: \"seed -1\" is not a header line: seed takes a whole number"},
+        {"curio-input 1\nseed 1e30\n", "run.rec:2: \"seed 1e30\" is not a header line"},
+        {"curio-input 1\nseed 99999999999999999999\n", "run.rec:2: \"seed 99999999999999999999\" is not"},
+        {"curio-input 1\ndpi 1e40\n", "run.rec:2: \"dpi 1e40\" is not a header line: dpi takes"},
+        {"curio-input 1\ndpi 0\n", "run.rec:2: \"dpi 0\" is not a header line"},
+        {"curio-input 1\nframe_time 5\n", "run.rec:2: \"frame_time 5\" is not a header line"},
+        {"curio-input 1\n4 resize 100000 100\n",
+         "run.rec:2: \"resize\" takes 2 value(s) of its form: a width"},
+        {"curio-input 1\n4 resize 1e30 5\n", "run.rec:2: \"resize\" takes 2 value(s)"},
+        {"curio-input 1\n4 resize 0 5\n", "run.rec:2: \"resize\" takes 2 value(s)"},
+        {"curio-input 1\n4 mouse_move 1e300 0\n", "run.rec:2: \"mouse_move\" takes 2 value(s)"},
+        {"curio-input 1\n4 pad_axis \"leftx\" 1e39\n", "run.rec:2: \"pad_axis\" takes 2 value(s)"},
     };
     for (auto& c : cases) {
         std::string error;

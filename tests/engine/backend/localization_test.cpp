@@ -76,6 +76,36 @@ TEST_F(LocalizationTest, LocalizedTextFollowsTheLanguageAndShowsUnknownKeysAsThe
     EXPECT_EQ(text->text, "no.such.key");
 }
 
+TEST_F(LocalizationTest, AMissingKeyShowsItselfWithOneWarningNamingTheLanguageFile) {
+    h.WriteBuildList({"Main"});
+    h.WriteContent("Scenes/Main.xml", R"(<scene name="Main">
+  <object name="A"><Text/><LocalizedText key="gear"/></object>
+  <object name="B"><Text/><LocalizedText key="gear"/></object>
+</scene>)");
+    const auto missing = [&] {
+        int n = 0;
+        for (const auto& line : h.log().Lines())
+            n += line.level == LogLevel::Warning &&
+                 line.text.find("has no text for the key") != std::string::npos;
+        return n;
+    };
+    ASSERT_TRUE(h.LoadScene("Main")) << h.Problems();
+    EXPECT_EQ(GameObject::Find("B")->GetComponent<Text>()->text, "gear");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Localization::TextOrKey("gear"), "gear");
+    EXPECT_EQ(Localization::TextOrKey("play"), "Play");
+    EXPECT_EQ(missing(), 1) << h.Problems();
+    EXPECT_TRUE(h.log().Contains(
+        LogLevel::Warning,
+        "LOCALIZATION: Resources/Localization/en.xml has no text for the key \"gear\"; the key is shown"));
+    Localization::SetLanguage("ru");
+    Localization::SetLanguage("en");
+    Localization::SetLanguage("ru");
+    EXPECT_EQ(missing(), 2) << "once more for the other language's file\n" << h.Problems();
+    EXPECT_TRUE(h.log().Contains(LogLevel::Warning,
+                                 "Resources/Localization/ru.xml has no text for the key \"gear\""));
+}
+
 TEST_F(LocalizationTest, ABrokenLanguageFileIsReportedWithItsLine) {
     h.WriteContent("Resources/Localization/de.xml",
                    "<language code=\"de\">\n  <text key=\"a\">Tag <b>x</text>\n</language>");

@@ -30,6 +30,25 @@ public:
     void OnDisable() override { journal.push_back(label + ".OnDisable"); }
     void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
 };
+
+// Places a new root with a probe while it is destroyed, as a dying object may.
+class Spawner : public Behaviour {
+public:
+    static void Describe(Fields<Spawner>&) {}
+    void OnDestroy() override {
+        journal.push_back("spawner.OnDestroy");
+        GameObject* late = GameObject::Create("Late");
+        late->SetActive(false); // so that the probe has its label when it wakes
+        late->AddComponent<Probe>()->label = "late";
+        late->SetActive(true);
+    }
+};
+
+class Idle : public Behaviour {
+public:
+    static void Describe(Fields<Idle>&) {}
+};
+
 const char* kScene = R"(<scene name="Main">
   <object name="A"><Probe label="a" other="@B/Inner"/></object>
   <object name="B">
@@ -43,6 +62,8 @@ struct LifecycleTest : ::testing::Test {
     void SetUp() override {
         journal.clear();
         engine::RegisterComponent<Probe>("Probe");
+        engine::RegisterComponent<Spawner>("Spawner");
+        engine::RegisterComponent<Idle>("Idle");
         h.WriteBuildList({"Main", "Other"});
         h.WriteContent("Scenes/Main.xml", kScene);
         h.WriteContent("Scenes/Other.xml",
@@ -216,4 +237,49 @@ TEST_F(LifecycleTest, SiblingOrderCanBeChanged) {
     EXPECT_EQ(y->parent(), nullptr);
     p->SetParent(x);
     EXPECT_NE(p->parent(), x) << "a parent cannot move under its own child";
+}
+
+TEST_F(LifecycleTest, AnUnloadDestroysEachRootInTurnAndWhatTheirCallbacksPlace) {
+    h.WriteContent("Scenes/Main.xml", R"(<scene name="Main">
+  <object name="A"><Probe label="a"/></object>
+  <object name="S"><Spawner/></object>
+  <object name="B"><Probe label="b"/></object>
+</scene>)");
+    ASSERT_TRUE(h.LoadScene("Main")) << h.Problems();
+    h.Step();
+    journal.clear();
+    ASSERT_TRUE(h.LoadScene("Other"));
+    const std::vector<std::string> expected{
+        "a.OnDisable", "a.OnDestroy",    "spawner.OnDestroy", "late.Awake", "late.OnEnable", "b.OnDisable",
+        "b.OnDestroy", "late.OnDisable", "late.OnDestroy",    "c.Awake",    "c.OnEnable",
+    };
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(GameObject::Find("Late"), nullptr);
+    h.Step(2); // a root left behind would still be stepped here
+    EXPECT_EQ(journal.back(), "c.Update");
+}
+
+TEST_F(LifecycleTest, UnloadingManyObjectsCostsInProportionToTheirNumber) {
+    constexpr int kObjects = 20000;
+    for (bool underOneRoot : {false, true}) {
+        SCOPED_TRACE(underOneRoot ? "under one root" : "each its own root");
+        std::string scene = "<scene name=\"Main\">";
+        if (underOneRoot) scene += "<object name=\"Root\">";
+        for (int i = 0; i < kObjects; ++i)
+            scene += "<object name=\"o" + std::to_string(i) + "\"><Idle/></object>";
+        scene += underOneRoot ? "</object></scene>" : "</scene>";
+        h.WriteContent("Scenes/Main.xml", scene);
+        ASSERT_TRUE(h.LoadScene("Main"));
+        h.Step();
+        ASSERT_NE(GameObject::Find("o" + std::to_string(kObjects - 1)), nullptr);
+        const std::uint64_t before = h.engine().liveListWork();
+        ASSERT_TRUE(h.LoadScene("Other"));
+        h.Step(); // compacts the live list once
+        EXPECT_EQ(GameObject::Find("o0"), nullptr);
+        // Each object holds its transform and an Idle. One step to leave the list for each
+        // component and one to compact it; searching the list for each leaving component
+        // would take about components * components / 2.
+        const std::uint64_t components = 2 * kObjects;
+        EXPECT_LE(h.engine().liveListWork() - before, 2 * components + 16);
+    }
 }

@@ -139,6 +139,14 @@ TEST_F(SceneFileTest, ContentErrorsNameFileLineAndExpectedFormAndTheRestLoads) {
         {R"(<Sample onPoke="B:Nothing.Poke"/>)", "unknown component type \"Nothing\""},
         {R"(<Sample onPoke="B:Sample.Fly"/>)", "has no bindable method \"Fly\""},
         {R"(<Sample picture="../../etc/passwd"/>)", "refused path"},
+        // Not-a-number and infinity are bad numbers in every number field.
+        {R"(<Sample weight="nan"/>)", "Sample.weight: \"nan\" is not a number"},
+        {R"(<Sample weight="-Infinity"/>)", "Sample.weight: \"-Infinity\" is not a number"},
+        {R"(<Sample weight="1e39"/>)", "Sample.weight: \"1e39\" is not a number"},
+        {R"(<Sample offset="1 inf"/>)", "Sample.offset: \"1 inf\" is not two numbers"},
+        {R"(<Sample spin="NAN 0 0"/>)", "Sample.spin: \"NAN 0 0\" is not numbers"},
+        {R"(<Sample tint="1 0 nan"/>)", "Sample.tint: \"1 0 nan\" is not a colour"},
+        {R"(<RectTransform localRotation="inf"/>)", "RectTransform.localRotation: \"inf\" is not a number"},
     };
     for (auto& c : cases) {
         h.log().Clear();
@@ -150,6 +158,43 @@ TEST_F(SceneFileTest, ContentErrorsNameFileLineAndExpectedFormAndTheRestLoads) {
         EXPECT_TRUE(h.log().Contains("Scenes/Main.xml:4")) << c.element << "\n" << h.Problems();
         EXPECT_NE(GameObject::Find("After"), nullptr) << "the scene goes on past the error";
     }
+}
+
+TEST_F(SceneFileTest, ObjectsNestingPastTheLimitAreReportedOnceAndTheRestLoads) {
+    // Deep enough to exhaust the stack of a builder that recursed without a limit.
+    constexpr int kDepth = 20000;
+    std::string xml = "<scene name=\"Main\">\n";
+    for (int i = 1; i <= kDepth; ++i)
+        xml += "<object name=\"n" + std::to_string(i) + "\"><Sample count=\"" + std::to_string(i) + "\"/>\n";
+    for (int i = 0; i < kDepth; ++i)
+        xml += "</object>";
+    xml += "\n<object name=\"After\"/>\n</scene>";
+    Load(xml);
+    constexpr int kLimit = SceneBuilder::kMaxDepth;
+    EXPECT_EQ(h.log().Count(LogLevel::Error), 1) << h.Problems().substr(0, 500);
+    EXPECT_TRUE(h.log().Contains(LogLevel::Error, "Scenes/Main.xml:" + std::to_string(kLimit + 2) +
+                                                      ": <object> nests deeper than 256 levels"))
+        << h.Problems().substr(0, 500);
+    GameObject* deepest = GameObject::Find("n" + std::to_string(kLimit));
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_EQ(deepest->GetComponent<Sample>()->count, kLimit);
+    EXPECT_EQ(deepest->childCount(), 0);
+    EXPECT_EQ(GameObject::Find("n" + std::to_string(kLimit + 1)), nullptr);
+    EXPECT_NE(GameObject::Find("After"), nullptr);
+}
+
+TEST_F(SceneFileTest, FieldTextNestedDeeplyReadsWhole) {
+    // Deep enough to exhaust the stack of a reader that recursed into each element.
+    constexpr int kDepth = 1000000;
+    std::string inner;
+    for (int i = 0; i < kDepth; ++i)
+        inner += "<b>";
+    inner += "deep";
+    for (int i = 0; i < kDepth; ++i)
+        inner += "</b>";
+    ASSERT_TRUE(Load("<scene name=\"Main\"><object name=\"A\"><Sample><title>a " + inner +
+                     " z</title></Sample></object></scene>"));
+    EXPECT_EQ(GameObject::Find("A")->GetComponent<Sample>()->title, "a deep z");
 }
 
 TEST_F(SceneFileTest, BrokenXmlNamesItsLine) {

@@ -1,6 +1,8 @@
 // The animator plays states described in XML; the particle emitter simulates on its own.
 #include "engine/graphics/animator.h"
 
+#include "engine/core/content_errors.h"
+#include "engine/graphics/animator_description.h"
 #include "engine/graphics/canvas_group.h"
 #include "engine/graphics/particle_emitter.h"
 #include "ui_fixture.h"
@@ -57,6 +59,31 @@ TEST_F(AnimatorTest, UnknownTriggerWarnsAndBadKeysNameTheirLine) {
     EXPECT_NE(h.Problems().find("Anim/bad:3"), std::string::npos) << h.Problems();
     Obj("P")->GetComponent<Animator>()->SetTrigger("nope");
     EXPECT_NE(h.Problems().find("no state or trigger \"nope\""), std::string::npos) << h.Problems();
+}
+
+TEST_F(AnimatorTest, DescriptionErrorsNameTheirFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<animator>\n<state name=\"a\" next=\"b\">\n<key time=\"0\"/>\n</state>\n</animator>",
+         "ANIMATOR: Anim/bad:2: the next state \"b\" is not described"},
+        {"<animator>\n<state name=\"a\" loop=\"sometimes\"/>\n</animator>",
+         "ANIMATOR: Anim/bad:2: \"loop\" should be true or false"},
+        {"<animator>\n<state name=\"a\">\n<key time=\"0\">\n</state>\n</animator>",
+         "ANIMATOR: In: Anim/bad error: Start-end tags mismatch (Anim/bad:4)"},
+        {"<animator>\n<state name=\"a\">\n<key time=\"nan\"/>\n</state>\n</animator>",
+         "ANIMATOR: Anim/bad:3: \"time\" should be a number"},
+        {"<animator>\n<state name=\"a\"/>\n<trigger name=\"t\" state=\"z\"/>\n</animator>",
+         "ANIMATOR: Anim/bad:3: a trigger needs a name and the name of a state above"},
+        {"<animator default=\"z\">\n<state name=\"a\"/>\n</animator>",
+         "ANIMATOR: Anim/bad:1: the default state \"z\" is not described"},
+    };
+    for (auto [text, line] : cases) {
+        SCOPED_TRACE(text);
+        h.log().Clear();
+        auto d = AnimatorDescription::Parse(text, "Anim/bad");
+        EXPECT_TRUE(h.log().Contains(LogLevel::Error, line)) << h.Problems();
+        EXPECT_EQ(h.log().Count(LogLevel::Error), 1) << h.Problems();
+    }
+    EXPECT_EQ(ContentErrors::Total(), 6) << "each counts as a content error of the run";
 }
 
 TEST_F(AnimatorTest, ParticlesAreBornMoveAndDieOnTime) {
