@@ -9,6 +9,7 @@
 #include "engine/graphics/image.h"
 #include "engine/text/localized_text.h"
 #include "engine/widgets/button.h"
+#include "hints/game_buttons_panel.h"
 #include "play/game_logic_find.h"
 #include "play/pick_item.h"
 #include "play/text_panel_worker.h"
@@ -68,6 +69,7 @@ private:
             Template(c, panel->pictureTemplate);
             Template(c, panel->delimiterTemplate);
         }
+        if (auto* controls = dynamic_cast<const GameButtonsPanel*>(&c)) Template(c, controls->lassoTemplate);
         if (auto* app = dynamic_cast<const AppController*>(&c)) {
             Template(c, app->rateDialogTemplate);
             Template(c, app->messageDialogTemplate);

@@ -41,7 +41,6 @@ TEST_F(HintActionsTest, MessageOnMapShowsOneBubblePerMessage) {
     OnTapOfA(R"(<action type="messageonmap" actor="b" message="note_on_b"/>
                 <action type="messageonmap" actor="b" message=""/>)");
     PlayWith({});
-    App().popupBubbleTemplate = "Templates/Hud/HintBubble";
     TapA();
     engine::GameObject* bubble = Find("note_on_b");
     ASSERT_NE(bubble, nullptr) << "the message's bubble, named after it";
@@ -57,6 +56,7 @@ TEST_F(HintActionsTest, MessageOnMapShowsOneBubblePerMessage) {
 TEST_F(HintActionsTest, MessageOnMapWithoutABubbleTemplateSaysSo) {
     OnTapOfA(R"(<action type="messageonmap" actor="b" message="note_on_b"/>)");
     PlayWith({});
+    App().popupBubbleTemplate.clear();
     TapA();
     EXPECT_EQ(LogCount("the application object has no popupBubbleTemplate; no bubble note_on_b"), 1);
     EXPECT_EQ(Find("note_on_b"), nullptr);

@@ -154,9 +154,8 @@ TEST_F(HintTourTest, TheTourWaitsForTheZoomTutorialAndTheMenu) {
     EXPECT_TRUE(Shown("PhotoHintInfoTab"));
 }
 
-TEST_F(HintTourTest, WithABubbleTemplateTheApplicationObjectMakesTheBubbles) {
+TEST_F(HintTourTest, TheApplicationObjectMakesTheBubbles) {
     PlayWith({.tour = true});
-    App().popupBubbleTemplate = "Templates/Hud/HintBubble";
     h.StepSeconds(2.1);
     engine::GameObject* bubble = Find("PhotoHintInfoTab");
     ASSERT_NE(bubble, nullptr);

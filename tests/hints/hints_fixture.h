@@ -65,11 +65,9 @@ public:
         engine::InputState::Current() = engine::InputState{};
         h.WriteContent("Templates/Lasso.xml",
                        R"(<object name="Lasso"><RectTransform sizeDelta="50 50"/></object>)");
-        h.WriteContent("Templates/Hud/HintBubble.xml", R"(<object name="Bubble">
-  <RectTransform sizeDelta="200 60"/><Image/>
-  <object name="Text"><Text text=""/></object>
-  <object name="Arrow"><RectTransform anchorMin="0.5 0" anchorMax="0.5 0" pivot="0.5 1" sizeDelta="20 10"/></object>
-</object>)");
+        // A bubble template without the bubble's own component: the application object makes
+        // it, names it and puts it beside its target.
+        h.WriteContent("Templates/Bubble.xml", R"(<object name="Bubble"><Image/></object>)");
     }
     ~HintsFixture() override {
         engine::ChannelSdk::SetCurrent(nullptr);
@@ -87,6 +85,7 @@ public:
         loc.level = "itemScore=\"100\" items_to_find=\"" + std::to_string(items.size()) + "\"";
         loc.roots = ControlsXml(c);
         game::GameLogicFind& logic = Play(loc);
+        App().popupBubbleTemplate = "Templates/Bubble";
         eventsBefore_ = AllEvents().size();
         return logic;
     }
