@@ -2,6 +2,8 @@
 // the event system spends one of the three hints of a fresh game (the count beside the button
 // and the store say 2) and rings an object of the task list; a few seconds later the first
 // play's hint tour points at the scope.
+#include "app/app_controller.h"
+#include "app/debuger.h"
 #include "app/prefs_tools.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
@@ -9,6 +11,7 @@
 #include "engine/graphics/screen_size.h"
 #include "engine/graphics/text.h"
 #include "engine/io/player_prefs.h"
+#include "engine/widgets/button.h"
 #include "harness/engine_harness.h"
 #include "hints/game_buttons_panel.h"
 #include "play/game_logic_find.h"
@@ -102,6 +105,24 @@ TEST_F(WorkshopHintTest, TheFirstPlayShowsTheHintTourAtTheScope) {
     EXPECT_GT(box.x + box.width, scope.center().x);
     EXPECT_GE(box.x, 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("HintInfoPanelShown", 0), 1);
+}
+
+TEST_F(WorkshopHintTest, TheEndScreensReplayAndNextAreTheControlsWaysOut) {
+    ASSERT_TRUE(h.LoadScene("Workshop")) << h.Problems();
+    Frame();
+    game::Debuger::EnableLog() = true;
+    auto* app = game::AppController::Instance.Get();
+    ASSERT_NE(app, nullptr);
+    auto* card = engine::GameObject::Find("EndScreenCanvas")->FindChild("EndScreen/Panel");
+    ASSERT_NE(card, nullptr);
+    // What the buttons do when tapped (the card is shown only once the room is searched).
+    card->FindChild("Next")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(h.log().Contains("GameButtonsPanel : Next"));
+    EXPECT_EQ(app->levelToLoad, 1) << "the demo's game map is in use (skip_map=\"false\"): back to it";
+    app->loadSceneInProgress = false;
+    card->FindChild("Replay")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(h.log().Contains("GameButtonsPanel : Replay"));
+    EXPECT_EQ(app->levelToLoad, 2);
 }
 
 } // namespace
