@@ -15,6 +15,7 @@
 #include "progress/hint_count_service.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -194,12 +195,15 @@ private:
     void HandleShortcuts();
     engine::Routine DrawerMoves();
     void FinishDrawerMove();
+    void Show(engine::GameObject* panel);
     engine::Routine HidePanelLater(engine::Ref<engine::GameObject> panel);
     engine::GameObject* PanelNamed(const std::string& name) const;
     void OnScreenSizeChanged(GUIParameters* source, const ScreenSizeEventArgs& args);
 
     engine::Ref<GUIParameters> screenSource_;
     int screenListener_ = 0;
+    // Panels closing now, hidden once their fade is over unless opened again meanwhile.
+    std::vector<engine::Ref<engine::GameObject>> closing_;
 };
 
 } // namespace game

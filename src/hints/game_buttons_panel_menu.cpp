@@ -15,6 +15,8 @@
 #include "engine/graphics/animator.h"
 #include "play/find_hooks.h"
 
+#include <algorithm>
+
 namespace game {
 
 using engine::GameObject;
@@ -39,7 +41,7 @@ void GameButtonsPanel::Menu() {
     PlayMenuSound();
     RemoveWordsHighlightingIfNeeded();
     if (confirmDialog) {
-        Cover(confirmDialog.Get());
+        Show(confirmDialog.Get());
         return;
     }
     if (auto* app = AppController::Instance.Get()) app->MoveToLevel(1, false, "", false);
@@ -55,13 +57,19 @@ void GameButtonsPanel::OpenMainMenu() {
 
 void GameButtonsPanel::OpenPanel(GameObject* panel) {
     PlayMenuSound();
-    if (panel) Cover(panel);
+    if (panel) Show(panel);
+}
+
+void GameButtonsPanel::Show(GameObject* panel) {
+    std::erase_if(closing_, [panel](const engine::Ref<GameObject>& p) { return !p || p.Get() == panel; });
+    Cover(panel);
 }
 
 void GameButtonsPanel::ClosePanel(GameObject* panel) {
     PlayMenuSound();
     if (panel) {
         StartPanelHiding(panel);
+        closing_.emplace_back(panel);
         StartRoutine(HidePanelLater(panel));
     }
     HelpFunctions::PauseGame(false);
@@ -70,6 +78,11 @@ void GameButtonsPanel::ClosePanel(GameObject* panel) {
 
 engine::Routine GameButtonsPanel::HidePanelLater(engine::Ref<GameObject> panel) {
     co_await engine::Wait(panelCloseSeconds);
+    // A panel opened again meanwhile stays.
+    const auto it = std::find_if(closing_.begin(), closing_.end(),
+                                 [&](const engine::Ref<GameObject>& p) { return p.Get() == panel.Get(); });
+    if (it == closing_.end()) co_return;
+    closing_.erase(it);
     if (panel) panel->SetActive(false);
 }
 

@@ -52,6 +52,20 @@ TEST_F(SceneMenuTest, EscapeClosesTheOptionsFirstAndThenAsksBeforeLeaving) {
     EXPECT_FALSE(Paused());
 }
 
+TEST_F(SceneMenuTest, APanelOpenedAgainWhileItClosesStays) {
+    PlayWith({.options = true});
+    engine::GameObject* options = Hidden("Options");
+    Panel().OpenPanel(options);
+    Panel().ClosePanel(options);
+    h.StepSeconds(0.2);
+    Panel().OpenPanel(options);
+    h.StepSeconds(GameButtonsPanel::panelCloseSeconds + 0.1);
+    EXPECT_TRUE(Shown("GUIControls/Options")) << "the first close's hide is forgotten";
+    Panel().ClosePanel(options);
+    h.StepSeconds(GameButtonsPanel::panelCloseSeconds + 0.1);
+    EXPECT_FALSE(Shown("GUIControls/Options"));
+}
+
 TEST_F(SceneMenuTest, EscapeWaitsForBothTheConfirmationAndTheOptions) {
     PlayWith({.confirm = true});
     ReleaseKey("Escape");
