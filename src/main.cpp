@@ -3,6 +3,7 @@
 #include "engine/host/engine_types.h"
 #include "engine/host/host.h"
 #include "engine/host/run_options.h"
+#include "tools/autoplay_command.h"
 #include "ui/game_types.h"
 
 #include <cstdio>
@@ -19,6 +20,7 @@ std::filesystem::path FindContent(const engine::CommandLine& cl) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (auto status = game::RunAutoplay(argc, argv)) return *status;
     // Everything a run contains, folder by folder from the engine's core up to the game's HUD.
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();

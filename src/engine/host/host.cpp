@@ -167,6 +167,8 @@ void Host::InputPhase() {
         CollectReplayEvents(events);
     else
         CollectSdlEvents(events);
+    events.insert(events.end(), injected_.begin(), injected_.end());
+    injected_.clear();
     input_->BeginFrame();
     const std::uint64_t frame = Time::frameCount();
     for (auto& e : events) {

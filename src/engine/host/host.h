@@ -38,6 +38,11 @@ public:
     // Closes the record, the backends, the engine and SDL; the exit status Run would give.
     int Finish();
 
+    // Feeds an event to the next frame's input phase as though the player made it (a tool
+    // that plays the game, such as autoplay): it goes through the same input system as the
+    // platform's events and a replay's, after them, and a record keeps it.
+    void Inject(InputEvent event) { injected_.push_back(std::move(event)); }
+
     // The frames stepped so far.
     std::uint64_t framesRun() const { return framesRun_; }
     // Null before Start and after Finish.
@@ -75,6 +80,7 @@ private:
     InputRecorder recorder_;
     size_t replayCursor_ = 0;
     std::vector<InputEvent> pendingHostEvents_;
+    std::vector<InputEvent> injected_;
     FramePacer pacer_;
     std::vector<bool> screenshotsTaken_;
     std::uint64_t framesRun_ = 0;
