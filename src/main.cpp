@@ -4,6 +4,7 @@
 #include "engine/host/host.h"
 #include "engine/host/run_options.h"
 #include "tools/autoplay_command.h"
+#include "tools/dev_tools.h"
 #include "ui/game_types.h"
 
 #include <cstdio>
@@ -44,5 +45,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
-    return engine::Host(std::move(*options)).Run();
+    engine::Host host(std::move(*options));
+    game::DevTools::AttachTo(host); // --dev: hot reload, content errors on screen, the overlay (F2)
+    return host.Run();
 }

@@ -48,6 +48,8 @@ bool Host::Start() {
     if (!OpenSdl()) return false;
     MakeEngine();
     if (!OpenBackends()) return false;
+    for (auto& hook : startHooks_)
+        hook(*engine_);
     return LoadFirstScene();
 }
 

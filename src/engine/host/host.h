@@ -14,6 +14,7 @@
 #include "engine/text/font_library.h"
 #include "engine/text/ttf_font_metrics.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
     // Runs the game: 0 when it ran, 1 when a headless run met content errors, 2 when it
     // could not start.
     int Run();
+
+    // Runs `hook` once the engine and the backends are made, before the first scene loads:
+    // tools that join a run (the --dev reloader and overlay) add theirs before Start.
+    void AddStartHook(std::function<void(Engine&)> hook) { startHooks_.push_back(std::move(hook)); }
 
     // Run in pieces (tests drive frames one by one): opens everything and loads the first
     // scene; false when the run cannot start.
@@ -81,6 +86,7 @@ private:
     size_t replayCursor_ = 0;
     std::vector<InputEvent> pendingHostEvents_;
     std::vector<InputEvent> injected_;
+    std::vector<std::function<void(Engine&)>> startHooks_;
     FramePacer pacer_;
     std::vector<bool> screenshotsTaken_;
     std::uint64_t framesRun_ = 0;
