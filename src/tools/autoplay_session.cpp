@@ -84,10 +84,12 @@ bool AutoplaySession::Start(const Stop& first) {
 }
 
 AutoplayResult AutoplaySession::Play(const Stop& stop, bool alreadyLoaded) {
-    // A tap still under way ends in the room it began in.
-    while (pointer_->busy())
-        if (!Step()) break;
+    // A tap still under way ends in the room it began in, and a load the game began (the end
+    // dialog's Next going to the map) completes before the next location is opened.
     auto& scenes = engine::SceneManager::Get();
+    const double since = Now();
+    while (pointer_->busy() || (scenes.isLoading() && Now() - since < endDialogGoesSeconds))
+        if (!Step()) break;
     if (!alreadyLoaded && !scenes.LoadSceneNow(stop.location))
         return {stop.location, Outcome::Stuck, 0, 0, -1, "its scene, which did not load"};
     if (scenes.GetActiveScene().name() != stop.location)
@@ -128,6 +130,11 @@ AutoplayResult AutoplaySession::PlayLoaded(const std::string& location) {
             return result;
         }
         ++result.frames;
+        const std::string& scene = engine::SceneManager::Get().GetActiveScene().name();
+        if (scene != location) {
+            result.detail = "its end (the game went to \"" + scene + "\" first)";
+            return result;
+        }
     }
     result.outcome = Outcome::Finished;
     if (auto* app = AppController::Instance.Get()) result.score = app->ScoreValue();
