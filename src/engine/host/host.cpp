@@ -60,6 +60,8 @@ bool Host::Start() {
     MakeEngine();
     stop_ = std::make_unique<StopSignal>(&engine_->prefs(), freshData_);
     if (!OpenBackends()) return false;
+    for (auto& hook : startHooks_)
+        hook(*engine_);
     return LoadFirstScene();
 }
 
@@ -213,6 +215,8 @@ void Host::InputPhase() {
         CollectReplayEvents(events);
     else
         CollectSdlEvents(events);
+    events.insert(events.end(), injected_.begin(), injected_.end());
+    injected_.clear();
     input_->BeginFrame();
     const std::uint64_t frame = Time::frameCount();
     for (auto& e : events) {
