@@ -207,6 +207,11 @@ void Host::CollectSdlEvents(std::vector<InputEvent>& out) {
             PushResize(e.window.data1, e.window.data2, out);
             continue;
         }
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            // The window system lost what the window showed: the next frame is drawn whole.
+            draw_->canvases().Invalidate();
+            continue;
+        }
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                                           e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
             Application::SetFocused(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
