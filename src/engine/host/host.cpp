@@ -124,7 +124,9 @@ bool Host::StepFrame() {
     const double dt = realTime ? pacer_.Tick() : (options_.fixedDt > 0 ? options_.fixedDt : 1.0 / 60.0);
     engine_->Step(dt);
     ++framesRun_;
-    if (realTime) pacer_.Wait();
+    // The last frame of a counted run is not waited out: the run ends as soon as it is shown.
+    const bool last = options_.frames && framesRun_ >= *options_.frames;
+    if (realTime && !last) pacer_.Wait();
     return true;
 }
 
