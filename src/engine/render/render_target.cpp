@@ -71,8 +71,7 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const std::string& title,
         Console::Error(std::string("RENDER: no window can be opened: ") + SDL_GetError());
         return nullptr;
     }
-    const bool probed = t->OpenWindowRenderer(vsync);
-    if (!probed) {
+    if (!t->OpenWindowRenderer(vsync)) {
         // The GL renderer turned the window into a GL window; a fresh one takes the software renderer.
         SDL_DestroyWindow(t->window_);
         t->window_ = MakeWindow(title, width, height);
