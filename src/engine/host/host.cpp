@@ -149,7 +149,9 @@ bool Host::StepFrame() {
     const double dt = realTime ? pacer_.Tick() : (options_.fixedDt > 0 ? options_.fixedDt : 1.0 / 60.0);
     engine_->Step(dt);
     ++framesRun_;
-    if (realTime) pacer_.Wait();
+    // The last frame of a counted run is not waited out: the run ends as soon as it is shown.
+    const bool last = options_.frames && framesRun_ >= *options_.frames;
+    if (realTime && !last) pacer_.Wait();
     return true;
 }
 
@@ -255,6 +257,11 @@ void Host::CollectSdlEvents(std::vector<InputEvent>& out) {
         }
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             PushResize(e.window.data1, e.window.data2, out);
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            // The window system lost what the window showed: the next frame is drawn whole.
+            draw_->canvases().Invalidate();
             continue;
         }
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
