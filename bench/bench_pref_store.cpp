@@ -1,8 +1,12 @@
-// The preference store: reads the game makes every frame, and the Save after a player action.
+// The preference store: reads the game makes every frame, and the Save after a player action:
+// its CPU, and the wall time the frame waits for it (target: the longest Save at most a
+// quarter of a 60 Hz frame, 4.17 ms).
 #include "engine/base/console.h"
 #include "engine/io/pref_store.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -60,5 +64,30 @@ void BM_SaveHundredChangedKeys(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveHundredChangedKeys)->Unit(benchmark::kMicrosecond);
+
+// Wall time: a Save that waits on the disk shows here, not in the CPU time above.
+void BM_SaveWallTime(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    BenchStore bench;
+    int value = 0;
+    double longest = 0, total = 0;
+    for (auto _ : state) {
+        ++value;
+        for (int i = 0; i < static_cast<int>(state.range(0)); ++i)
+            bench.store.SetInt(bench.keys[static_cast<size_t>(i)], value);
+        const auto start = Clock::now();
+        if (!bench.store.Save()) state.SkipWithError("Save failed");
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        longest = std::max(longest, seconds);
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    constexpr double quarterFrame = 1.0 / 240;
+    state.counters["longest_ms"] = longest * 1e3;
+    state.counters["ratio"] = longest / quarterFrame;
+    state.counters["mean_ratio"] = total / static_cast<double>(state.iterations()) / quarterFrame;
+    state.SetLabel("longest Save / quarter frame: target <= 1");
+}
+BENCHMARK(BM_SaveWallTime)->Arg(1)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

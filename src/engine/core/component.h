@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -53,6 +54,14 @@ public:
 
     virtual bool IsEnabledSelf() const { return true; }
 
+    // Kinds that walks over every object every frame (the raycast) ask about: a bit test in
+    // place of a dynamic_cast. The base class of each kind sets its bit when constructed.
+    enum Role : std::uint8_t { kGraphicRole = 1, kCanvasGroupRole = 2 };
+    bool HasRole(Role role) const { return (roles_ & role) != 0; }
+
+protected:
+    void AddRole(Role role) { roles_ = static_cast<std::uint8_t>(roles_ | role); }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -61,6 +70,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
+    std::uint8_t roles_ = 0;
 };
 
 class Behaviour : public Component {

@@ -1,6 +1,8 @@
 #pragma once
 // The preference store: ints, floats and strings under text keys, kept between runs in one
 // SQLite file in the data folder. Reads come from memory; Save writes the changes.
+#include "engine/io/pref_syncer.h"
+
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -48,6 +50,8 @@ public:
 
     // Writes every change since the last successful Save in one transaction. False, with an
     // error on the console, when the file cannot be written; the changes stay for the next Save.
+    // Once it returns true the Save survives the game being killed; the sync to the disk that
+    // makes it survive a power cut runs on the store's syncing thread (see PrefSyncer).
     bool Save();
     bool HasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
 
@@ -62,6 +66,8 @@ private:
     OpenResult PrepareFile(int version, std::string& problem);
     OpenResult Load(std::string& problem);
     bool PrepareStatements();
+    // Starts the syncing thread at the first Save; false leaves every Save syncing itself.
+    void StartSyncing();
     void CloseFile(bool checkpoint);
     bool WriteChanges();
     bool WriteRow(const std::string& key, const Value& value);
@@ -75,6 +81,9 @@ private:
     sqlite3_stmt* eraseAll_ = nullptr;
     // A file written by a newer build: read, never written.
     bool readOnly_ = false;
+    // The file keeps a write-ahead log, so its syncs can run beside the game (see Save).
+    bool walMode_ = false;
+    PrefSyncer syncer_;
 
     std::unordered_map<std::string, Value> values_;
     // Keys set or deleted since the last Save, and whether DeleteAll came first.

@@ -1,0 +1,172 @@
+// Starting the game on a scene of pictures, buttons and findable items (the Workshop with
+// 100 more items) up to its first drawn frame, and switching from it to the Kitchen, each
+// beside its reference, interleaved in the same iterations so both meet the same machine:
+//   cold start:   reading and parsing every XML file of the content and decoding the
+//                 pictures the first frame shows, one after another (target: ratio <= 1.0
+//                 on two cores);
+//   scene switch: decoding the pictures of the scene switched to, one after another
+//                 (target: ratio <= 1.3).
+// The process is held to two cores, as on the phones the game is made for.
+#include "workshop_content.h"
+
+#include "engine/base/console.h"
+#include "engine/core/scene_manager.h"
+#include "engine/host/host.h"
+
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <sched.h>
+#include <set>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kExtraItems = 100;
+
+double Seconds(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+void HoldToTwoCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return;
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+        if (CPU_ISSET(cpu, &set)) {
+            CPU_SET(cpu, &two);
+            ++taken;
+        }
+    sched_setaffinity(0, sizeof two, &two);
+}
+
+engine::RunOptions Options(const std::filesystem::path& content) {
+    engine::RunOptions o;
+    o.contentDir = content;
+    o.freshDataDir = true;
+    o.headless = true;
+    o.width = 1280;
+    o.height = 720;
+    o.dpi = 96;
+    o.fixedDt = 1.0 / 60;
+    o.scene = "Bench";
+    return o;
+}
+
+// One frame stepped and drawn, as a window shows it.
+void FirstFrame(engine::Host& host) {
+    host.StepFrame();
+    host.drawStack()->canvases().DrawFrame();
+}
+
+std::set<std::string> Pictures(engine::Host& host) {
+    auto paths = host.drawStack()->textures().loadedPaths();
+    return {paths.begin(), paths.end()};
+}
+
+// The serial references.
+void ParseAllXml(const std::filesystem::path& content) {
+    for (auto& entry : std::filesystem::recursive_directory_iterator(
+             content, std::filesystem::directory_options::follow_directory_symlink)) {
+        if (entry.path().extension() != ".xml") continue;
+        pugi::xml_document doc;
+        doc.load_file(entry.path().c_str());
+        benchmark::DoNotOptimize(doc.first_child());
+    }
+}
+
+void DecodeAll(const std::filesystem::path& content, const std::set<std::string>& pictures) {
+    for (auto& path : pictures) {
+        auto file = content / "Resources" / (path + ".png");
+        if (!std::filesystem::exists(file)) file.replace_extension(".svg");
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (!loaded) continue;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        SDL_FreeSurface(rgba);
+    }
+}
+
+struct Ratio {
+    double measured = 0, reference = 0;
+    void Report(benchmark::State& state, const char* target) {
+        state.counters["ratio"] = reference > 0 ? measured / reference : 0;
+        state.counters["measured_ms"] = 1e3 * measured / static_cast<double>(state.iterations());
+        state.counters["reference_ms"] = 1e3 * reference / static_cast<double>(state.iterations());
+        state.SetLabel(target);
+    }
+};
+
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+    HoldToTwoCores();
+    const auto content = bench::MakeWorkshopContent(kExtraItems, "load");
+    engine::Console::SetStderr(false);
+    std::set<std::string> pictures;
+    {
+        engine::Host probe(Options(content));
+        if (!probe.Start()) {
+            state.SkipWithError("the bench scene does not start");
+            return;
+        }
+        FirstFrame(probe);
+        pictures = Pictures(probe);
+        probe.Finish();
+    }
+    Ratio ratio;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        {
+            engine::Host host(Options(content));
+            host.Start();
+            FirstFrame(host);
+            ratio.measured += Seconds(start);
+            host.Finish();
+        }
+        start = Clock::now();
+        ParseAllXml(content);
+        DecodeAll(content, pictures);
+        ratio.reference += Seconds(start);
+        state.SetIterationTime(Seconds(start));
+    }
+    state.counters["pictures"] = static_cast<double>(pictures.size());
+    ratio.Report(state, "start / (parse + decode): target <= 1.0");
+    std::filesystem::remove_all(content);
+}
+BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+void BM_SceneSwitch(benchmark::State& state) {
+    HoldToTwoCores();
+    const auto content = bench::MakeWorkshopContent(kExtraItems, "switch");
+    engine::Console::SetStderr(false);
+    Ratio ratio;
+    std::set<std::string> pictures;
+    for (auto _ : state) {
+        engine::Host host(Options(content));
+        if (!host.Start()) {
+            state.SkipWithError("the bench scene does not start");
+            return;
+        }
+        FirstFrame(host);
+        const auto before = Pictures(host);
+        auto start = Clock::now();
+        host.engine()->scenes().LoadSceneNow("Kitchen");
+        FirstFrame(host);
+        ratio.measured += Seconds(start);
+        pictures.clear();
+        for (auto& p : Pictures(host))
+            if (!before.count(p)) pictures.insert(p);
+        host.Finish();
+        start = Clock::now();
+        DecodeAll(content, pictures);
+        ratio.reference += Seconds(start);
+        state.SetIterationTime(Seconds(start));
+    }
+    state.counters["pictures"] = static_cast<double>(pictures.size());
+    ratio.Report(state, "switch / decode its pictures: target <= 1.3");
+    std::filesystem::remove_all(content);
+}
+BENCHMARK(BM_SceneSwitch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+} // namespace
