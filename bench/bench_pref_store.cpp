@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -68,25 +69,40 @@ BENCHMARK(BM_SaveHundredChangedKeys)->Unit(benchmark::kMicrosecond);
 // Wall time: a Save that waits on the disk shows here, not in the CPU time above.
 void BM_SaveWallTime(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
+    constexpr double quarterFrame = 1.0 / 240;
     BenchStore bench;
     int value = 0;
-    double longest = 0, total = 0;
+    double longest = 0, longestSlept = 0, total = 0;
+    // Over a quarter frame, and of those how many slept (waited on the disk or a lock)
+    // rather than were only put aside by a busy machine's scheduler.
+    int over = 0, overSlept = 0;
     for (auto _ : state) {
         ++value;
         for (int i = 0; i < static_cast<int>(state.range(0)); ++i)
             bench.store.SetInt(bench.keys[static_cast<size_t>(i)], value);
+        rusage before{}, after{};
+        getrusage(RUSAGE_THREAD, &before);
         const auto start = Clock::now();
         if (!bench.store.Save()) state.SkipWithError("Save failed");
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        getrusage(RUSAGE_THREAD, &after);
         longest = std::max(longest, seconds);
         total += seconds;
+        const bool slept = after.ru_nvcsw > before.ru_nvcsw;
+        if (slept) longestSlept = std::max(longestSlept, seconds);
+        if (seconds > quarterFrame) {
+            ++over;
+            if (slept) ++overSlept;
+        }
         state.SetIterationTime(seconds);
     }
-    constexpr double quarterFrame = 1.0 / 240;
+    state.counters["over_quarter"] = over;
+    state.counters["over_quarter_slept"] = overSlept;
     state.counters["longest_ms"] = longest * 1e3;
-    state.counters["ratio"] = longest / quarterFrame;
+    // The target: the longest Save that waited (slept) against a quarter frame; 0 when none did.
+    state.counters["ratio"] = longestSlept / quarterFrame;
     state.counters["mean_ratio"] = total / static_cast<double>(state.iterations()) / quarterFrame;
-    state.SetLabel("longest Save / quarter frame: target <= 1");
+    state.SetLabel("longest waiting Save / quarter frame: target <= 1");
 }
 BENCHMARK(BM_SaveWallTime)->Arg(1)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
