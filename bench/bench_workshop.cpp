@@ -61,7 +61,9 @@ void RunFrames(benchmark::State& state, bool moving) {
         benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetLabel("target <= 0.02 at 1000");
-    host.Finish();
+    // A headless run ends with 1 when the content had errors: the figures would be of a
+    // scene that is not the game's.
+    if (host.Finish() != 0) state.SkipWithError("the bench scene has content errors");
     std::filesystem::remove_all(content);
 }
 

@@ -2,9 +2,8 @@
 // A content folder for the benchmarks that looks like the game's own: the Workshop as the
 // game ships it (canvas, scaler, event system, the HUD with its layout groups, pictures and
 // the find game) with `extra` more findable items spread over the background, each a
-// picture with a button and a pick item like the Workshop's own. Resources, templates and
-// the other scenes are links into the checkout; only the bench scene and the build list
-// are written.
+// picture with a button and a pick item like the Workshop's own: a copy of the checkout's
+// content with the bench scene added at the head of the build list.
 #include <pugixml.hpp>
 
 #include <filesystem>
@@ -47,11 +46,9 @@ inline fs::path MakeWorkshopContent(int extra, const std::string& tag) {
     const fs::path dir =
         fs::temp_directory_path() / ("curio-bench-" + tag + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    fs::create_directories(dir / "Scenes");
-    for (const char* entry : {"Resources", "Templates", "input.xml", "CREDITS"})
-        if (fs::exists(source / entry)) fs::create_directory_symlink(source / entry, dir / entry);
-    for (auto& scene : fs::directory_iterator(source / "Scenes"))
-        fs::create_symlink(scene.path(), dir / "Scenes" / scene.path().filename());
+    // A copy, not links: the game refuses paths that lead out of its content folder.
+    fs::create_directories(dir);
+    fs::copy(source, dir, fs::copy_options::recursive);
     pugi::xml_document doc;
     doc.load_file((source / "Scenes/Workshop.xml").c_str(), pugi::parse_default | pugi::parse_comments);
     doc.document_element().attribute("name").set_value("Bench");

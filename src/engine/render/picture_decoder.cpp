@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <sched.h>
 
 namespace engine {
 
@@ -60,7 +61,12 @@ PictureDecoder::~PictureDecoder() {
 }
 
 int PictureDecoder::WorkersForThisMachine() {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    // The cores this process may run on, which a phone's big cores or a container limit.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    int cores = sched_getaffinity(0, sizeof set, &set) == 0
+                    ? CPU_COUNT(&set)
+                    : static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 1, 3);
 }
 
