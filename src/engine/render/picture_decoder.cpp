@@ -72,7 +72,11 @@ int PictureDecoder::WorkersForThisMachine() {
 
 void PictureDecoder::StartWorkers() {
     for (int i = 0; i < workerCount_; ++i)
-        workers_.emplace_back([this] { Work(); });
+        workers_.emplace_back([this] {
+            Work();
+            // SDL keeps a thread's error text in storage of its own, which only this frees.
+            SDL_TLSCleanup();
+        });
 }
 
 PictureDecoder::Ticket PictureDecoder::Queue(std::filesystem::path file) {
