@@ -189,4 +189,37 @@ void BM_SceneSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneSwitch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
+// Unloading: leaving the Workshop with 100, 1000 and 2000 more items for the small loading
+// screen. "us_per_object" should stay flat as the items grow (unloading linear in objects).
+void BM_UnloadWorkshop(benchmark::State& state) {
+    const int extra = static_cast<int>(state.range(0));
+    const auto content = bench::MakeWorkshopContent(extra, "unload-" + std::to_string(extra));
+    engine::Console::SetStderr(false);
+    double seconds = 0;
+    for (auto _ : state) {
+        engine::Host host(Options(content));
+        if (!host.Start()) {
+            state.SkipWithError("the bench scene does not start");
+            return;
+        }
+        host.StepFrame();
+        auto start = Clock::now();
+        host.engine()->scenes().LoadSceneNow("LoadScreen");
+        const double took = Seconds(start);
+        seconds += took;
+        state.SetIterationTime(took);
+        host.Finish();
+    }
+    state.counters["us_per_object"] = 1e6 * seconds / static_cast<double>(state.iterations()) / (extra + 43);
+    state.SetLabel("flat as objects grow: unloading linear in objects");
+    std::filesystem::remove_all(content);
+}
+BENCHMARK(BM_UnloadWorkshop)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(4);
+
 } // namespace
