@@ -24,8 +24,13 @@ DecodedPicture Decode(const std::filesystem::path& file) {
         out.error = IMG_GetError();
         return out;
     }
-    out.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // Most pictures decode as RGBA already: those are kept as they are, not copied.
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
+        out.surface = loaded;
+    } else {
+        out.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!out.surface) {
         out.error = SDL_GetError();
         return out;
