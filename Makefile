@@ -27,8 +27,9 @@ build: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# Until the start menus exist, play starts in the first location.
-PLAY_ARGS ?= --scene Workshop
+# Play starts at the splash, as a player's first run does; ARGS adds flags
+# (make play ARGS="--scene Kitchen").
+PLAY_ARGS ?=
 play: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && command -v xvfb-run >/dev/null; then \
 		echo "no display: playing under xvfb-run"; xvfb-run -a -s "-screen 0 1280x720x24" $(BUILD)/curio $(PLAY_ARGS) $(ARGS); \

@@ -61,6 +61,9 @@ struct World {
         config.headless = true;
         engine = std::make_unique<engine::Engine>(config);
         draw = engine::DrawStack::Open(true, kWidth, kHeight, fonts);
+        // Every pixel every frame, as the bare loop draws: the model's own cost, not what
+        // drawing only the changes saves (bench_workshop_draw measures that).
+        draw->canvases().SetSoftware(false);
         metrics = std::make_unique<engine::TtfFontMetrics>(fonts);
         engine::Screen::Report(kWidth, kHeight, 96, false);
         engine::RandomSource random(42);

@@ -1,10 +1,15 @@
-// The preference store: reads the game makes every frame, and the Save after a player action.
+// The preference store: reads the game makes every frame, and the Save after a player action:
+// its CPU, and the wall time the frame waits for it (target: the longest Save at most a
+// quarter of a 60 Hz frame, 4.17 ms).
 #include "engine/base/console.h"
 #include "engine/io/pref_store.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -60,5 +65,45 @@ void BM_SaveHundredChangedKeys(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveHundredChangedKeys)->Unit(benchmark::kMicrosecond);
+
+// Wall time: a Save that waits on the disk shows here, not in the CPU time above.
+void BM_SaveWallTime(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr double quarterFrame = 1.0 / 240;
+    BenchStore bench;
+    int value = 0;
+    double longest = 0, longestSlept = 0, total = 0;
+    // Over a quarter frame, and of those how many slept (waited on the disk or a lock)
+    // rather than were only put aside by a busy machine's scheduler.
+    int over = 0, overSlept = 0;
+    for (auto _ : state) {
+        ++value;
+        for (int i = 0; i < static_cast<int>(state.range(0)); ++i)
+            bench.store.SetInt(bench.keys[static_cast<size_t>(i)], value);
+        rusage before{}, after{};
+        getrusage(RUSAGE_THREAD, &before);
+        const auto start = Clock::now();
+        if (!bench.store.Save()) state.SkipWithError("Save failed");
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        getrusage(RUSAGE_THREAD, &after);
+        longest = std::max(longest, seconds);
+        total += seconds;
+        const bool slept = after.ru_nvcsw > before.ru_nvcsw;
+        if (slept) longestSlept = std::max(longestSlept, seconds);
+        if (seconds > quarterFrame) {
+            ++over;
+            if (slept) ++overSlept;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["over_quarter"] = over;
+    state.counters["over_quarter_slept"] = overSlept;
+    state.counters["longest_ms"] = longest * 1e3;
+    // The target: the longest Save that waited (slept) against a quarter frame; 0 when none did.
+    state.counters["ratio"] = longestSlept / quarterFrame;
+    state.counters["mean_ratio"] = total / static_cast<double>(state.iterations()) / quarterFrame;
+    state.SetLabel("longest waiting Save / quarter frame: target <= 1");
+}
+BENCHMARK(BM_SaveWallTime)->Arg(1)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

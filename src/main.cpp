@@ -3,6 +3,7 @@
 #include "engine/host/engine_types.h"
 #include "engine/host/host.h"
 #include "engine/host/run_options.h"
+#include "tools/dev_tools.h"
 #include "tools/subcommands.h"
 #include "ui/game_types.h"
 
@@ -46,5 +47,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return status;
     }
-    return engine::Host(std::move(*options)).Run();
+    engine::Host host(std::move(*options));
+    game::DevTools::AttachTo(host); // --dev: hot reload, content errors on screen, the overlay (F2)
+    return host.Run();
 }

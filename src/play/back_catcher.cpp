@@ -69,6 +69,15 @@ float BackCatcher::CriticalDistance(float localPer100Pixels, float dpi, bool pan
     return localPer100Pixels / 100 * pixelsPerCm * (panorama ? panoramaToleranceCm : toleranceCm);
 }
 
+float BackCatcher::TolerancePixels(float dpi, bool panorama) {
+    // 100 local units to 100 pixels: the distance comes out in pixels.
+    return CriticalDistance(100, dpi, panorama);
+}
+
+float BackCatcher::TolerancePixels() const {
+    return TolerancePixels(engine::Screen::dpi(), isPanorama);
+}
+
 void BackCatcher::ProcessForFindScene(Vector2 tap, float criticalDistance) {
     GameObject* nearest = nullptr;
     float distance = std::numeric_limits<float>::infinity();

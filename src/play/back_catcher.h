@@ -44,6 +44,11 @@ public:
     // Forwards a tap (in the catcher's lower-left coordinates) to the nearest candidate when
     // it is closer than `criticalDistance` and opaque there; counts a miss when none is.
     void ProcessForFindScene(engine::Vector2 tap, float criticalDistance);
+    // How far, in screen pixels, a background tap may miss an object and still find it, on a
+    // screen of `dpi` (the same measure OnBackgroundTap uses; the --dev overlay draws it).
+    static float TolerancePixels(float dpi, bool panorama);
+    // The same for this catcher on the current screen.
+    float TolerancePixels() const;
     // Whether the target's picture (with an alpha hit test) is opaque at the point of its
     // rectangle nearest to `point`; false for a target without such a picture.
     static bool CheckPointForRaycastMask(const engine::GameObject* target, engine::Vector2 point);

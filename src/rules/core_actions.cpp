@@ -1,10 +1,12 @@
 #include "rules/core_actions.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/io/player_prefs.h"
+#include "progress/end_screen_service.h"
 #include "rules/action_handlers.h"
 #include "rules/fade_participant.h"
 #include "rules/game_play_manager.h"
@@ -33,10 +35,22 @@ void CoreActions::Install(ActionHandlers& table) {
     table.Register(T::AT_UnlockLocation, &UnlockLocation);
     table.Register(T::AT_ZoomRect, &ZoomRect);
     table.Register(T::AT_ZoomToObject, &ZoomToObject);
+    // checkcompleted has looked a frame later whether anything is left to find before it gets here.
+    table.Register(T::AT_Completed, &CompleteLevel);
+    table.Register(T::AT_CheckCompleted, &CompleteLevel);
     SoundActions::Install(table);
 }
 
 void CoreActions::Nothing(const ActionContext&) {}
+
+void CoreActions::CompleteLevel(const ActionContext&) {
+    if (!engine::GameObject::Find("GameController")) return;
+    if (auto* end = engine::FindService<EndScreenService>()) {
+        end->DialogTrue();
+        return;
+    }
+    RulesLog::Warning("GamePlay completed: the scene has no end of level to open");
+}
 
 float CoreActions::TargetOpacity(const ActionContext& context) {
     switch (context.action().type) {

@@ -12,6 +12,8 @@ public:
     static void Install(ActionHandlers& table);
 
     static void Nothing(const ActionContext& context);
+    // completed / checkcompleted: the end of level of "GameController" opens (DialogTrue).
+    static void CompleteLevel(const ActionContext& context);
     static void Fade(const ActionContext& context);
     static void MoveBy(const ActionContext& context);
     static void Rotate(const ActionContext& context);

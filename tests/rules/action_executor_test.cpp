@@ -6,6 +6,7 @@
 #include "engine/graphics/canvas_scaler.h"
 #include "engine/io/player_prefs.h"
 #include "engine/widgets/scroll_rect.h"
+#include "progress/end_screen_service.h"
 #include "rules/action_handlers.h"
 #include "rules/alpha_target.h"
 #include "rules/fade_participant.h"
@@ -272,6 +273,30 @@ TEST_F(ExecutorTest, CheckCompletedLooksOneFrameLaterWhetherItemsRemain) {
     h.Step(3);
     game::ActionHandlers::Get().Register(GPAction::ActType::AT_CheckCompleted, nullptr);
     EXPECT_EQ(ran, 1);
+}
+
+struct EndCounter : game::EndScreenService {
+    int opened = 0;
+    void DialogTrue() override { ++opened; }
+    bool IsEndDialogOpen() const override { return opened > 0; }
+    void CancelEndscreen() override {}
+};
+
+TEST_F(ExecutorTest, CompletedAndCheckCompletedOpenTheEndOfLevel) {
+    EndCounter end;
+    testing_support::ScopedService<game::EndScreenService> providedEnd(&end);
+    ItemsLeft items;
+    items.left = 0;
+    testing_support::ScopedService<game::FindProgressService> providedItems(&items);
+    engine::GameObject::Create("GameController");
+    auto& m = WithTapRule(R"(<action type="completed"/><action type="checkcompleted"/>)");
+    m.RiseEvent(E::ET_tapped, "Kitchen", "box");
+    h.Step(3);
+    EXPECT_EQ(end.opened, 2);
+    items.left = 1; // something left: checkcompleted does nothing, completed still ends
+    m.RiseEvent(E::ET_tapped, "Kitchen", "box");
+    h.Step(3);
+    EXPECT_EQ(end.opened, 3);
 }
 
 struct FakeSurface : game::ZoomSurface {

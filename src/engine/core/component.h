@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -54,6 +55,14 @@ public:
 
     virtual bool IsEnabledSelf() const { return true; }
 
+    // Kinds that walks over every object every frame (the raycast) ask about: a bit test in
+    // place of a dynamic_cast. The base class of each kind sets its bit when constructed.
+    enum Role : std::uint8_t { kGraphicRole = 1, kCanvasGroupRole = 2 };
+    bool HasRole(Role role) const { return (roles_ & role) != 0; }
+
+protected:
+    void AddRole(Role role) { roles_ = static_cast<std::uint8_t>(roles_ | role); }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -65,6 +74,7 @@ private:
     // Where the engine's live list holds this component, so leaving it costs one step.
     size_t liveIndex_ = kNotLive;
     static constexpr size_t kNotLive = static_cast<size_t>(-1);
+    std::uint8_t roles_ = 0;
 };
 
 class Behaviour : public Component {

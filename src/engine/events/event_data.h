@@ -55,6 +55,9 @@ public:
 
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
+    // Whether pointerCurrentRaycast was taken at this position since the pointer last moved
+    // or a button changed; the event system raycasts again only when it was not.
+    bool raycastCurrent = false;
 
     Camera* enterEventCamera() const { return pointerCurrentRaycast.camera.Get(); }
     Camera* pressEventCamera() const { return pointerPressRaycast.camera.Get(); }

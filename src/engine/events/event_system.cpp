@@ -8,6 +8,7 @@
 #include "engine/events/input_state.h"
 #include "engine/events/pointer_handlers.h"
 #include "engine/events/selectable.h"
+#include "engine/graphics/graphic.h"
 #include "engine/layout/layout_rebuilder.h"
 
 #include <algorithm>
@@ -168,10 +169,24 @@ void EventSystem::Raycast(PointerEventData& data) {
     for (auto& h : hits)
         data.hovered.push_back(h.gameObject);
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    data.raycastCurrent = true;
+}
+
+// A resting pointer over a still room hits what it hit last frame: the raycast through
+// every object is taken again only when the pointer moved, scrolled or pressed, or what it
+// was over went away (hidden, destroyed).
+bool EventSystem::RaycastStale(const PointerEventData& data, bool pressed, bool released) {
+    if (!data.raycastCurrent || pressed || released || data.IsPointerMoving() || data.IsScrolling())
+        return true;
+    GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
+    // Something was hit (hovered holds it) and has been destroyed since.
+    if (!over) return !data.hovered.empty();
+    const Graphic* graphic = data.pointerCurrentRaycast.graphic.Get();
+    return !over->activeInHierarchy() || !graphic || !graphic->enabled() || !graphic->raycastTarget;
 }
 
 void EventSystem::ProcessPointer(PointerEventData& data, bool pressed, bool released, bool isTouch) {
-    Raycast(data);
+    if (RaycastStale(data, pressed, released)) Raycast(data);
     GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
     // The pointer enters what it is over before pressing it, so a control is highlighted
     // before it is pressed; a release is delivered before the pointer leaves.

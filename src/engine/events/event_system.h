@@ -59,6 +59,7 @@ private:
     void ProcessTouches(const InputState& input);
     void ProcessPointer(PointerEventData& data, bool pressed, bool released, bool isTouch);
     void Raycast(PointerEventData& data);
+    static bool RaycastStale(const PointerEventData& data, bool pressed, bool released);
     void Press(PointerEventData& data, GameObject* over);
     void Release(PointerEventData& data, GameObject* over, bool isTouch);
     void Drag(PointerEventData& data);

@@ -25,15 +25,18 @@ void WalkObject(const GameObject* o, bool blocks, const Rect& rect, const Affine
     if (!o->activeInHierarchy()) return;
     bool stop = false;
     bool own = true;
-    for (auto& c : o->components())
-        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled()) {
-            own = own && g->blocksRaycasts;
-            stop = stop || g->ignoreParentGroups;
-        }
+    for (auto& c : o->components()) {
+        if (!c->HasRole(Component::kCanvasGroupRole)) continue;
+        auto* g = static_cast<const CanvasGroup*>(c.get());
+        if (!g->enabled()) continue;
+        own = own && g->blocksRaycasts;
+        stop = stop || g->ignoreParentGroups;
+    }
     blocks = (stop ? true : blocks) && own;
     for (auto& c : o->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->enabled()) continue;
+        if (!c->HasRole(Component::kGraphicRole)) continue;
+        auto* g = static_cast<Graphic*>(c.get());
+        if (!g->enabled()) continue;
         int depth = walk.depth++;
         if (!blocks || !g->raycastTarget || !g->RaycastWith(walk.screen, walk.camera, rect, toWorld))
             continue;

@@ -16,6 +16,7 @@ struct CanvasGroupState {
 
 class CanvasGroup : public Behaviour {
 public:
+    CanvasGroup() { AddRole(kCanvasGroupRole); }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -31,6 +31,7 @@ struct DrawPass {
 
 class Graphic : public Behaviour {
 public:
+    Graphic() { AddRole(kGraphicRole); }
     Color color = Color::White();
     bool raycastTarget = true;
     // Multiplied into the colour by a selectable's colour transition; white otherwise.

@@ -10,12 +10,13 @@ std::unique_ptr<DrawStack> DrawStack::Open(bool headless, int width, int height,
     s->textures_ = std::make_unique<TextureCache>(s->target_->renderer());
     s->texts_ = std::make_unique<TextRenderer>(s->target_->renderer(), fonts);
     s->canvases_ = std::make_unique<CanvasRenderer>(s->target_->renderer(), *s->textures_, s->texts_.get());
+    s->canvases_->SetSoftware(s->target_->software());
     return s;
 }
 
 void DrawStack::Draw() {
     canvases_->DrawFrame();
-    target_->Present();
+    target_->Present(canvases_->drawnRects());
 }
 
 } // namespace engine

@@ -60,6 +60,8 @@ bool Host::Start() {
     MakeEngine();
     stop_ = std::make_unique<StopSignal>(&engine_->prefs(), freshData_);
     if (!OpenBackends()) return false;
+    for (auto& hook : startHooks_)
+        hook(*engine_);
     return LoadFirstScene();
 }
 
@@ -147,7 +149,9 @@ bool Host::StepFrame() {
     const double dt = realTime ? pacer_.Tick() : (options_.fixedDt > 0 ? options_.fixedDt : 1.0 / 60.0);
     engine_->Step(dt);
     ++framesRun_;
-    if (realTime) pacer_.Wait();
+    // The last frame of a counted run is not waited out: the run ends as soon as it is shown.
+    const bool last = options_.frames && framesRun_ >= *options_.frames;
+    if (realTime && !last) pacer_.Wait();
     return true;
 }
 
@@ -213,6 +217,8 @@ void Host::InputPhase() {
         CollectReplayEvents(events);
     else
         CollectSdlEvents(events);
+    events.insert(events.end(), injected_.begin(), injected_.end());
+    injected_.clear();
     input_->BeginFrame();
     const std::uint64_t frame = Time::frameCount();
     for (auto& e : events) {
@@ -251,6 +257,11 @@ void Host::CollectSdlEvents(std::vector<InputEvent>& out) {
         }
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             PushResize(e.window.data1, e.window.data2, out);
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            // The window system lost what the window showed: the next frame is drawn whole.
+            draw_->canvases().Invalidate();
             continue;
         }
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||

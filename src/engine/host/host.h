@@ -16,6 +16,7 @@
 #include "engine/text/font_library.h"
 #include "engine/text/ttf_font_metrics.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     // could not start, 128 + the signal's number when SIGTERM or SIGINT stopped it.
     int Run();
 
+    // Runs `hook` once the engine and the backends are made, before the first scene loads:
+    // tools that join a run (the --dev reloader and overlay) add theirs before Start.
+    void AddStartHook(std::function<void(Engine&)> hook) { startHooks_.push_back(std::move(hook)); }
+
     // Run in pieces (tests drive frames one by one): opens everything and loads the first
     // scene; false when the run cannot start.
     bool Start();
@@ -39,6 +44,11 @@ public:
     bool StepFrame();
     // Closes the record, the backends, the engine and SDL; the exit status Run would give.
     int Finish();
+
+    // Feeds an event to the next frame's input phase as though the player made it (a tool
+    // that plays the game, such as autoplay): it goes through the same input system as the
+    // platform's events and a replay's, after them, and a record keeps it.
+    void Inject(InputEvent event) { injected_.push_back(std::move(event)); }
 
     // The frames stepped so far.
     std::uint64_t framesRun() const { return framesRun_; }
@@ -84,6 +94,8 @@ private:
     InputRecorder recorder_;
     size_t replayCursor_ = 0;
     std::vector<InputEvent> pendingHostEvents_;
+    std::vector<InputEvent> injected_;
+    std::vector<std::function<void(Engine&)>> startHooks_;
     FramePacer pacer_;
     std::vector<bool> screenshotsTaken_;
     std::uint64_t framesRun_ = 0;

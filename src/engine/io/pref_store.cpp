@@ -216,6 +216,7 @@ void PrefStore::Close() {
 
 PrefStore::OpenResult PrefStore::OpenFile(std::string& problem) {
     readOnly_ = false;
+    walMode_ = false;
     if (!MoveLinksAside(problem)) return OpenResult::Failed;
     MakeFilesPrivate(filePath_);
     // NOFOLLOW: a link put in place after the check above is refused, not followed.
@@ -289,13 +290,15 @@ PrefStore::OpenResult PrefStore::ReadVersion(int& version, std::string& problem)
 // Sets up crash safety and creates the table of a new file.
 PrefStore::OpenResult PrefStore::PrepareFile(int version, std::string& problem) {
     // A Save is one append to the write-ahead log, ended by a commit frame; a crash at any moment
-    // leaves either the whole Save or none of it, and the last completed Save is kept. NORMAL
-    // would already survive a killed process, but after a power cut it may drop the latest
-    // Saves; FULL syncs the log at each commit so a Save that returned true stays saved.
-    // Saves are small and follow player actions, so one sync each is cheap. Where the file
-    // system cannot share memory SQLite keeps its rollback journal, which FULL makes as safe.
-    Exec(db_, "PRAGMA journal_mode=WAL");
-    if (!Exec(db_, "PRAGMA synchronous=FULL")) {
+    // leaves either the whole Save or none of it, and the last completed Save is kept. With
+    // NORMAL the commit does not wait for the disk: once written, the kernel holds it, so a
+    // killed game keeps it; the syncing thread's checkpoint syncs the log moments later, which
+    // is when it survives a power cut too (docs/backends.md). Where the file system cannot
+    // share memory SQLite keeps its rollback journal, and FULL makes each Save sync itself.
+    std::string mode;
+    int rc = SQLITE_OK;
+    walMode_ = PragmaRow(db_, "PRAGMA journal_mode=WAL", mode, rc) && mode == "wal";
+    if (!Exec(db_, walMode_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL")) {
         problem = ErrorText(db_);
         return OpenResult::Failed;
     }
@@ -357,7 +360,20 @@ bool PrefStore::PrepareStatements() {
            prepare("DELETE FROM prefs WHERE key = ?1", &erase_) && prepare("DELETE FROM prefs", &eraseAll_);
 }
 
+void PrefStore::StartSyncing() {
+    if (!walMode_ || syncer_.IsRunning()) return;
+    // Checkpoints wait on the disk: they move to the syncing thread, or stay in Save, synced.
+    if (syncer_.Start(filePath_)) {
+        sqlite3_wal_autocheckpoint(db_, 0);
+        return;
+    }
+    Exec(db_, "PRAGMA synchronous=FULL");
+    walMode_ = false;
+}
+
 void PrefStore::CloseFile(bool checkpoint) {
+    // The syncing connection goes first, so closing the game's own folds the log in and syncs.
+    syncer_.Stop();
     for (sqlite3_stmt** st : {&upsert_, &erase_, &eraseAll_}) {
         sqlite3_finalize(*st);
         *st = nullptr;
@@ -459,9 +475,11 @@ bool PrefStore::SaveLocked() {
         return false;
     }
     if (!HasUnsavedChangesLocked()) return true;
+    StartSyncing();
     if (WriteChanges()) {
         dirty_.clear();
         clearAll_ = false;
+        if (syncer_.IsRunning()) syncer_.Poke();
         return true;
     }
     std::string why = ErrorText(db_);

@@ -3,6 +3,8 @@
 // SQLite file in the data folder. Reads come from memory; Save writes the changes. The game
 // uses it from its main thread; the stop watchdog may save it from its own (SaveWithin), so
 // every change and every save takes the store's lock.
+#include "engine/io/pref_syncer.h"
+
 #include <chrono>
 #include <filesystem>
 #include <mutex>
@@ -53,6 +55,8 @@ public:
 
     // Writes every change since the last successful Save in one transaction. False, with an
     // error on the console, when the file cannot be written; the changes stay for the next Save.
+    // Once it returns true the Save survives the game being killed; the sync to the disk that
+    // makes it survive a power cut runs on the store's syncing thread (see PrefSyncer).
     bool Save();
     // Save from another thread while the game's thread may be stuck: waits at most `wait`
     // for a change or save in progress; false when it could not save.
@@ -73,6 +77,8 @@ private:
     OpenResult PrepareFile(int version, std::string& problem);
     OpenResult Load(std::string& problem);
     bool PrepareStatements();
+    // Starts the syncing thread at the first Save; false leaves every Save syncing itself.
+    void StartSyncing();
     void CloseFile(bool checkpoint);
     bool WriteChanges();
     bool WriteRow(const std::string& key, const Value& value);
@@ -86,6 +92,9 @@ private:
     sqlite3_stmt* eraseAll_ = nullptr;
     // A file written by a newer build: read, never written.
     bool readOnly_ = false;
+    // The file keeps a write-ahead log, so its syncs can run beside the game (see Save).
+    bool walMode_ = false;
+    PrefSyncer syncer_;
 
     // Held by every change, save, open and close; reads take no lock, since a save from the
     // watchdog changes no value.

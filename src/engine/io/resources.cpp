@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 namespace engine {
 
@@ -18,6 +19,15 @@ struct ContentRoot {
 fs::path& Root() {
     return Run<ContentRoot>().root;
 }
+
+// The files the run located, first-found order, each once.
+struct LocatedFiles {
+    std::vector<fs::path> files;
+    std::unordered_set<std::string> seen;
+    void Note(const fs::path& file) {
+        if (seen.insert(file.string()).second) files.push_back(file);
+    }
+};
 
 bool Refuse(std::string_view path, const char* why) {
     Console::Error("RESOURCES: refused path \"" + std::string(path) + "\": " + why);
@@ -45,6 +55,7 @@ std::optional<fs::path> LocateUnder(const fs::path& base, std::string_view path,
             Refuse(path, "it leads out of the content folder");
             return std::nullopt;
         }
+        Run<LocatedFiles>().Note(candidate);
         return candidate;
     }
     return std::nullopt;
@@ -93,6 +104,10 @@ std::optional<fs::path> Resources::Locate(std::string_view path,
 std::optional<fs::path> Resources::LocateContent(std::string_view path,
                                                  std::initializer_list<const char*> extensions) {
     return LocateUnder(Root(), path, extensions);
+}
+
+const std::vector<fs::path>& Resources::FilesLocated() {
+    return Run<LocatedFiles>().files;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {

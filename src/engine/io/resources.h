@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -32,6 +33,10 @@ public:
     static bool IsSafePath(std::string_view path);
 
     static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+    // Every file this run located (through Locate, LocateContent, LoadText or Exists), in the
+    // order each was first found: what a development run watches for changes.
+    static const std::vector<std::filesystem::path>& FilesLocated();
 };
 
 } // namespace engine

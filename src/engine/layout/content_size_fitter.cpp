@@ -17,6 +17,7 @@ void ContentSizeFitter::Describe(Fields<ContentSizeFitter>& f) {
 
 void ContentSizeFitter::OnEnable() {
     LayoutRebuilder::EnsureHooked();
+    LayoutRebuilder::Enlist(this);
 }
 
 void ContentSizeFitter::SetLayout() {

@@ -8,6 +8,7 @@ namespace engine {
 
 void LayoutGroup::OnEnable() {
     LayoutRebuilder::EnsureHooked();
+    LayoutRebuilder::Enlist(this);
 }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {

@@ -1,9 +1,14 @@
 #pragma once
-// The layout pass: every frame (FramePhase::Layout) content size fitters and layout
-// groups of the loaded scenes place their children, parents before children.
+// The layout pass: every frame (FramePhase::Layout) the enabled content size fitters and
+// layout groups of the loaded scenes place their children, parents before children. The
+// pass visits only those components (they enlist when first enabled), never the rest of
+// the scene, so a room of a thousand pictures costs it nothing.
 namespace engine {
 
+class Behaviour;
+class ContentSizeFitter;
 class GameObject;
+class LayoutGroup;
 class RectTransform;
 
 class LayoutRebuilder {
@@ -16,8 +21,12 @@ public:
     // Puts the layout pass into the running engine's frame once; layout components and
     // the event system call it when enabled.
     static void EnsureHooked();
+    // Enlists a fitter or layout group for the pass (once; it leaves when destroyed).
+    static void Enlist(LayoutGroup* group);
+    static void Enlist(ContentSizeFitter* fitter);
 
 private:
+    static void Enlist(Behaviour* controller, bool group);
     static void RebuildSubtree(GameObject* object);
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/quad_batch.h"
 
+#include "engine/render/scaled_pictures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -33,33 +35,64 @@ SDL_Vertex QuadBatch::Vertex(const QuadSource& s, Rect local, Vector2 unit, cons
     return {ToScreen(at.toWorld.Apply(p), at.screenOrigin), color, {u, v}};
 }
 
+std::optional<QuadBatch::Upright> QuadBatch::PlanUpright(const QuadSource& s, Rect local,
+                                                         const DrawPlacement& at, int screenHeight) {
+    const Affine2D& m = at.toWorld;
+    if (std::abs(m.b) >= kEpsilon || std::abs(m.c) >= kEpsilon) return std::nullopt;
+    const auto toScreen = [&](Vector2 p) {
+        const Vector2 w = m.Apply(p) + at.screenOrigin;
+        return SDL_FPoint{w.x, static_cast<float>(screenHeight) - w.y};
+    };
+    const SDL_FPoint a = toScreen(local.min()), b = toScreen(local.max());
+    Upright u;
+    u.src = SourceRect(s);
+    u.dst = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    // Whole pixels, as SDL's software renderer takes a copy's rectangle.
+    u.at = {static_cast<int>(u.dst.x), static_cast<int>(u.dst.y), static_cast<int>(u.dst.w),
+            static_cast<int>(u.dst.h)};
+    u.flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    u.oneToOne = u.flip == 0 && u.at.w == u.src.w && u.at.h == u.src.h;
+    return u;
+}
+
 void QuadBatch::DrawQuad(const QuadSource& s, Rect local, const DrawPlacement& at, Color color) {
     if (!s.texture || local.width <= 0 || local.height <= 0 || color.a <= 0) return;
     const SDL_Color c = ToSdlColor(color);
+    if (auto upright = PlanUpright(s, local, at, screenHeight_)) return CopyUpright(s, *upright, c);
     const Affine2D& m = at.toWorld;
-    const bool axisAligned = std::abs(m.b) < kEpsilon && std::abs(m.c) < kEpsilon;
     const bool skewed = std::abs(m.a * m.c + m.b * m.d) > kEpsilon;
-    if (!axisAligned && !skewed) return CopyTurned(s, local, at, c);
-    if (!axisAligned) {
-        SDL_SetTextureColorMod(s.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(s.texture, 255);
-        SDL_Vertex v[4] = {Vertex(s, local, {0, 0}, at, c), Vertex(s, local, {0, 1}, at, c),
-                           Vertex(s, local, {1, 1}, at, c), Vertex(s, local, {1, 0}, at, c)};
-        const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, s.texture, v, 4, indices, 6);
+    if (!skewed) return CopyTurned(s, local, at, c);
+    SDL_SetTextureColorMod(s.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(s.texture, 255);
+    SDL_Vertex v[4] = {Vertex(s, local, {0, 0}, at, c), Vertex(s, local, {0, 1}, at, c),
+                       Vertex(s, local, {1, 1}, at, c), Vertex(s, local, {1, 0}, at, c)};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, s.texture, v, 4, indices, 6);
+}
+
+void QuadBatch::Keep(const QuadSource& s, Rect local, const DrawPlacement& at, Color color) {
+    if (!scaled_ || !s.texture || local.width <= 0 || local.height <= 0 || color.a <= 0) return;
+    const auto u = PlanUpright(s, local, at, screenHeight_);
+    if (!u || u->oneToOne || u->at.w <= 0 || u->at.h <= 0) return;
+    scaled_->Get(s.texture, u->src, u->at.w, u->at.h, static_cast<SDL_RendererFlip>(u->flip),
+                 ToSdlColor(color));
+}
+
+void QuadBatch::CopyUpright(const QuadSource& s, const Upright& u, SDL_Color c) {
+    if (scaled_ && !u.oneToOne) {
+        if (u.at.w <= 0 || u.at.h <= 0) return;
+        SDL_Texture* made =
+            scaled_->Get(s.texture, u.src, u.at.w, u.at.h, static_cast<SDL_RendererFlip>(u.flip), c);
+        if (made) SDL_RenderCopy(renderer_, made, nullptr, &u.at);
         return;
     }
-    const SDL_FPoint a = ToScreen(m.Apply(local.min()), at.screenOrigin);
-    const SDL_FPoint b = ToScreen(m.Apply(local.max()), at.screenOrigin);
-    const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    const SDL_Rect src = SourceRect(s);
     SDL_SetTextureColorMod(s.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(s.texture, c.a);
-    const int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0)
-        SDL_RenderCopyF(renderer_, s.texture, &src, &dst);
+    if (u.flip == 0)
+        SDL_RenderCopyF(renderer_, s.texture, &u.src, &u.dst);
     else
-        SDL_RenderCopyExF(renderer_, s.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, s.texture, &u.src, &u.dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(u.flip));
 }
 
 SDL_Rect QuadBatch::SourceRect(const QuadSource& s) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 namespace engine {
@@ -104,26 +105,35 @@ bool TextRenderer::Render(const TextCommand& text, int pixelSize, float scale, E
     return e.texture != nullptr;
 }
 
-void TextRenderer::Draw(const TextCommand& text, QuadBatch& batch) {
-    if (!text.lines || text.lines->empty()) return;
+TextRenderer::Prepared TextRenderer::Prepare(const TextCommand& text) {
+    if (!text.lines || text.lines->empty()) return {};
     const float scale = std::max(0.01f, std::sqrt(std::abs(text.placement.toWorld.Determinant())));
     const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
     Entry& e = entries_[text.id];
     e.used = true;
     std::string key = KeyOf(text, pixelSize, scale);
     if (key != e.key || !e.texture) {
+        e.keyHash = std::hash<std::string>{}(key);
         e.key = std::move(key);
-        if (!Render(text, pixelSize, scale, e)) return;
+        if (!Render(text, pixelSize, scale, e)) return {};
     }
-    int w = 1, h = 1;
-    SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
-    QuadSource source{e.texture,
-                      {static_cast<float>(w), static_cast<float>(h)},
-                      {0, 0, static_cast<float>(w), static_cast<float>(h)}};
     Rect local = e.local;
     local.x += text.offset.x;
     local.y += text.offset.y;
-    batch.DrawQuad(source, local, text.placement, text.color);
+    return {e.texture, local, e.keyHash};
+}
+
+QuadSource TextRenderer::SourceOf(const Prepared& p) {
+    int w = 1, h = 1;
+    SDL_QueryTexture(p.texture, nullptr, nullptr, &w, &h);
+    return {p.texture,
+            {static_cast<float>(w), static_cast<float>(h)},
+            {0, 0, static_cast<float>(w), static_cast<float>(h)}};
+}
+
+void TextRenderer::Draw(const TextCommand& text, QuadBatch& batch) {
+    const Prepared p = Prepare(text);
+    if (p.texture) batch.DrawQuad(SourceOf(p), p.local, text.placement, text.color);
 }
 
 void TextRenderer::Sweep() {

@@ -21,6 +21,18 @@ public:
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
+    // What a text command shows: where its texture lies in the text's local space (the
+    // offset included) and a key of its rendered pixels.
+    struct Prepared {
+        SDL_Texture* texture = nullptr;
+        Rect local;
+        std::uint64_t key = 0;
+    };
+    // Renders the command's lines when they are new or changed, and keeps them through the
+    // next Sweep; null texture when there is nothing to draw.
+    Prepared Prepare(const TextCommand& text);
+    // The whole texture of a prepared text, as a quad shows it.
+    static QuadSource SourceOf(const Prepared& prepared);
     // Draws the command's lines, rendering them first when they are new or changed.
     void Draw(const TextCommand& text, QuadBatch& batch);
     // Texts rendered since the start (a text drawn unchanged is not rendered again).
@@ -33,6 +45,7 @@ private:
         std::string key;
         SDL_Texture* texture = nullptr;
         Rect local; // where the texture lies in the text's local space
+        std::uint64_t keyHash = 0;
         bool used = false;
     };
     static std::string KeyOf(const TextCommand& text, int pixelSize, float scale);

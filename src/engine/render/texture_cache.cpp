@@ -4,12 +4,13 @@
 #include "engine/core/content_errors.h"
 #include "engine/io/resources.h"
 
-#include <SDL_image.h>
 #include <cmath>
 
 namespace engine {
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+TextureCache::TextureCache(SDL_Renderer* renderer, int decodeWorkers)
+    : renderer_(renderer),
+      decoder_(decodeWorkers < 0 ? PictureDecoder::WorkersForThisMachine() : decodeWorkers) {
     TextureInfo::SetCurrent(this);
     AlphaMask::SetCurrent(this);
 }
@@ -26,47 +27,73 @@ TextureCache::~TextureCache() {
 
 TextureCache::Entry* TextureCache::Find(std::string_view path) {
     auto it = entries_.find(path);
-    if (it != entries_.end()) return it->second.surface ? &it->second : nullptr;
+    if (it != entries_.end()) return it->second.found ? &it->second : nullptr;
     Entry& e = entries_[std::string(path)];
     // A missing picture is the content reader's to report (it knows the file and line).
     auto file = Resources::Locate(path, {".png", ".svg"});
     if (!file) return nullptr;
-    SDL_Surface* loaded = IMG_Load(file->string().c_str());
-    if (!loaded) {
-        ContentErrors::Report("RENDER: " + file->string() +
-                              ": the picture cannot be read: " + IMG_GetError());
-        return nullptr;
+    e.found = true;
+    e.decoding = decoder_.Queue(*file);
+    // A PNG says its size in its header; an SVG's is known once drawn.
+    if (file->extension() == ".png") {
+        if (auto size = PngTextureInfo().TextureSize(std::string(path))) {
+            e.width = static_cast<int>(size->x);
+            e.height = static_cast<int>(size->y);
+            return &e;
+        }
     }
-    e.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return e.surface ? &e : nullptr;
+    return Decoded(path, e) ? &e : nullptr;
+}
+
+bool TextureCache::Decoded(std::string_view path, Entry& e) {
+    if (!e.decoding) return e.found;
+    DecodedPicture picture = decoder_.Take(e.decoding);
+    e.decoding.reset();
+    if (!picture.surface) {
+        e.found = false;
+        auto file = Resources::Locate(path, {".png", ".svg"});
+        ContentErrors::Report("RENDER: " + (file ? file->string() : std::string(path)) +
+                              ": the picture cannot be read: " + picture.error);
+        return false;
+    }
+    e.width = picture.width;
+    e.height = picture.height;
+    e.alpha = std::move(picture.alpha);
+    // Without a renderer nothing becomes a texture: the alpha is all that is kept.
+    if (renderer_)
+        e.surface = picture.surface;
+    else
+        SDL_FreeSurface(picture.surface);
+    return true;
 }
 
 std::optional<Vector2> TextureCache::TextureSize(const std::string& path) {
     Entry* e = Find(path);
     if (!e) return std::nullopt;
-    return Vector2{static_cast<float>(e->surface->w), static_cast<float>(e->surface->h)};
+    return Vector2{static_cast<float>(e->width), static_cast<float>(e->height)};
 }
 
 std::optional<float> TextureCache::AlphaAt(const std::string& path, Vector2 pixel) {
     Entry* e = Find(path);
-    if (!e) return std::nullopt;
-    SDL_Surface* s = e->surface;
-    // Pixels count from the lower-left corner; the surface's rows from the top.
+    if (!e || !Decoded(path, *e)) return std::nullopt;
+    // Pixels count from the lower-left corner; the alpha's rows from the top.
     const int x = static_cast<int>(std::floor(pixel.x));
-    const int y = s->h - 1 - static_cast<int>(std::floor(pixel.y));
-    if (x < 0 || y < 0 || x >= s->w || y >= s->h) return 0.0f;
-    const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-    return static_cast<float>(row[x * 4 + 3]) / 255.0f;
+    const int y = e->height - 1 - static_cast<int>(std::floor(pixel.y));
+    if (x < 0 || y < 0 || x >= e->width || y >= e->height) return 0.0f;
+    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(e->width) + static_cast<size_t>(x);
+    return static_cast<float>(e->alpha[at]) / 255.0f;
 }
 
 SDL_Texture* TextureCache::Texture(std::string_view path) {
     if (!renderer_) return nullptr;
     Entry* e = Find(path);
-    if (!e) return nullptr;
-    if (!e->texture) {
+    if (!e || !Decoded(path, *e)) return nullptr;
+    if (!e->texture && e->surface) {
         e->texture = SDL_CreateTextureFromSurface(renderer_, e->surface);
+        SDL_FreeSurface(e->surface);
+        e->surface = nullptr;
         if (!e->texture) {
+            e->found = false;
             Console::Error("RENDER: \"" + std::string(path) +
                            "\" cannot become a texture: " + SDL_GetError());
             return nullptr;
@@ -74,6 +101,22 @@ SDL_Texture* TextureCache::Texture(std::string_view path) {
         SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);
     }
     return e->texture;
+}
+
+std::vector<std::string> TextureCache::loadedPaths() const {
+    std::vector<std::string> out;
+    for (auto& entry : entries_)
+        out.push_back(entry.first);
+    return out;
+}
+
+size_t TextureCache::cpuBytes() const {
+    size_t bytes = 0;
+    for (auto& [path, e] : entries_) {
+        bytes += e.alpha.size();
+        if (e.surface) bytes += static_cast<size_t>(e.surface->pitch) * static_cast<size_t>(e.surface->h);
+    }
+    return bytes;
 }
 
 SDL_Texture* TextureCache::White() {

@@ -2,19 +2,29 @@
 // Pictures by resource path (PNG or SVG under content/Resources), decoded once: their
 // sizes (TextureInfo), their alpha (AlphaMask) and their textures on a renderer. Installs
 // itself as the current TextureInfo and AlphaMask while it lives.
+//
+// A picture's size comes from its file's header, so building a scene does not wait for
+// decoding: the picture is queued for the decoding threads then, and the first draw (or
+// hit test) that needs its pixels takes it. Each picture is held once: the decoded pixels
+// live only until they become a texture; the CPU side keeps one byte of alpha a pixel for
+// the hit tests.
 #include "engine/graphics/alpha_mask.h"
 #include "engine/graphics/texture_info.h"
+#include "engine/render/picture_decoder.h"
 
 #include <SDL.h>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 class TextureCache : public TextureInfo, public AlphaMask {
 public:
-    explicit TextureCache(SDL_Renderer* renderer = nullptr);
+    // `decodeWorkers` < 0: as many as suit this machine; 0: decode on the calling thread.
+    explicit TextureCache(SDL_Renderer* renderer = nullptr, int decodeWorkers = -1);
     ~TextureCache() override;
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -26,16 +36,28 @@ public:
     // A 1x1 white texture, for images without a sprite.
     SDL_Texture* White();
     int loadedCount() const { return static_cast<int>(entries_.size()); }
+    // The resource paths asked for so far, found or not.
+    std::vector<std::string> loadedPaths() const;
+    // Bytes the cache holds on the CPU side: alpha, and pixels not yet made textures.
+    size_t cpuBytes() const;
 
 private:
     struct Entry {
-        SDL_Surface* surface = nullptr; // RGBA, kept for the alpha mask
+        bool found = false; // false: known to be missing or unreadable
+        int width = 0, height = 0;
+        PictureDecoder::Ticket decoding; // until taken
+        SDL_Surface* surface = nullptr;  // decoded, until it becomes the texture
+        std::vector<std::uint8_t> alpha; // rows from the top
         SDL_Texture* texture = nullptr;
     };
     Entry* Find(std::string_view path);
+    // The decoded pixels and alpha of a found entry; false when decoding failed (reported).
+    bool Decoded(std::string_view path, Entry& e);
     SDL_Renderer* renderer_;
-    std::map<std::string, Entry, std::less<>> entries_; // an entry without a surface: known to be missing
+    std::map<std::string, Entry, std::less<>> entries_;
     SDL_Texture* white_ = nullptr;
+    // Last: its workers stop before the entries they fill go.
+    PictureDecoder decoder_;
 };
 
 } // namespace engine

@@ -158,6 +158,38 @@ TEST_F(EventSystemTest, EnterAndExitFollowTheHierarchy) {
     EXPECT_THAT(Journal(), ElementsAre("Right.exit", "Panel.exit"));
 }
 
+// The resting pointer is not raycast every frame: what it was over going away, a move or a
+// press makes it look again, and nothing else is needed for the events to stay right.
+TEST_F(EventSystemTest, RestingPointerLooksAgainWhenWhatItIsOverGoesOrItPresses) {
+    Load(kButtons);
+    GameObject* left = Obj("C/Panel/Left");
+    GameObject* icon = Obj("C/Panel/Left/Icon");
+    GameObject* panel = Obj("C/Panel");
+    auto over = [] { return EventSystem::current()->GetPointerEventData(-1)->pointerEnter.Get(); };
+    MoveMouse({300, 300});
+    ASSERT_EQ(over(), icon);
+    Journal().clear();
+    Frame();
+    EXPECT_THAT(Journal(), ElementsAre());
+    left->SetActive(false); // hidden under the resting pointer: the panel is what it is over
+    Frame();
+    EXPECT_EQ(over(), panel);
+    left->SetActive(true); // back under the resting pointer: a press finds it
+    Frame();
+    Journal().clear();
+    Press({300, 300});
+    EXPECT_THAT(Journal(), ElementsAre("Left.enter", "Left.down"));
+    Release({300, 300});
+    Journal().clear();
+    icon->GetComponent<Image>()->raycastTarget = false; // no longer a target: left is under it
+    Frame();
+    EXPECT_EQ(over(), left);
+    Destroy(panel); // destroyed (with its children) under the resting pointer
+    Frame();
+    Frame();
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject(-1));
+}
+
 TEST_F(EventSystemTest, HoverListHoldsEveryHitTopmostFirst) {
     Load(kButtons);
     MoveMouse({300, 300});

@@ -139,4 +139,41 @@ TEST_F(LayoutTest, ContentSizeFitterFollowsItsGroup) {
     EXPECT_EQ(UpperLeft(Rt("C/Row/B")), (Vector2{45, 600}));
 }
 
+// The pass visits only the enlisted fitters and groups: an inner group placed by an outer one
+// runs after it in the same frame, a group added later joins, a disabled one stops placing and
+// a destroyed one leaves the pass.
+TEST_F(LayoutTest, PassRunsOuterGroupsFirstTakesLaterOnesAndDropsDisabledAndDestroyedOnes) {
+    Load(R"(<scene name="Main">
+      <object name="C"><Canvas/>
+        <object name="Col"><RectTransform anchorMin="0 1" anchorMax="0 1" pivot="0 1" sizeDelta="300 400"/>
+          <VerticalLayoutGroup childControlWidth="true" childControlHeight="true" childForceExpandHeight="false"/>
+          <object name="Inner"><LayoutElement preferredHeight="100"/>
+            <HorizontalLayoutGroup childControlWidth="true" childForceExpandWidth="true"/>
+            <object name="X"/><object name="Y"/>
+          </object>
+        </object>
+        <object name="Late"><RectTransform anchorMin="0 1" anchorMax="0 1" pivot="0 1" sizeDelta="100 100"/>
+          <object name="P"><RectTransform sizeDelta="20 20"/></object>
+        </object>
+      </object>
+    </scene>)");
+    Frame();
+    // The inner row is 300 wide only once the column has placed it.
+    EXPECT_FLOAT_EQ(Rt("C/Col/Inner/X")->rect().width, 150);
+    EXPECT_EQ(UpperLeft(Rt("C/Col/Inner/Y")), (Vector2{150, 600}));
+
+    auto* late = Obj("C/Late")->AddComponent<VerticalLayoutGroup>();
+    late->padding.top = 7;
+    Frame();
+    EXPECT_EQ(UpperLeft(Rt("C/Late/P")), (Vector2{0, 593}));
+    late->SetEnabled(false);
+    Rt("C/Late/P")->anchoredPosition = {50, -50};
+    Frame();
+    EXPECT_EQ(Rt("C/Late/P")->anchoredPosition, (Vector2{50, -50}));
+    Destroy(late);
+    Frame();
+    Frame();
+    EXPECT_EQ(Rt("C/Late/P")->anchoredPosition, (Vector2{50, -50}));
+}
+
 } // namespace

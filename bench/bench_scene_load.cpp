@@ -1,0 +1,225 @@
+// Starting the game on a scene of pictures, buttons and findable items (the Workshop with
+// 100 more items) up to its first drawn frame, and switching from it to the Kitchen, each
+// beside its reference, interleaved in the same iterations so both meet the same machine:
+//   cold start:   reading and parsing every XML file of the content and decoding the
+//                 pictures the first frame shows, one after another (target: ratio <= 1.0
+//                 on two cores);
+//   scene switch: until the new scene is ready to draw (loaded, its first frame stepped,
+//                 its pictures textures), against decoding the pictures of the scene
+//                 switched to, one after another (target: ratio <= 1.3); ratio_drawn
+//                 adds the first frame's drawing.
+// The process is held to two cores, as on the phones the game is made for.
+#include "workshop_content.h"
+
+#include "engine/base/console.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/host/host.h"
+
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <sched.h>
+#include <set>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kExtraItems = 100;
+
+double Seconds(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+void HoldToTwoCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return;
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+        if (CPU_ISSET(cpu, &set)) {
+            CPU_SET(cpu, &two);
+            ++taken;
+        }
+    sched_setaffinity(0, sizeof two, &two);
+}
+
+engine::RunOptions Options(const std::filesystem::path& content) {
+    engine::RunOptions o;
+    o.contentDir = content;
+    o.freshDataDir = true;
+    o.headless = true;
+    o.width = 1280;
+    o.height = 720;
+    o.dpi = 96;
+    o.fixedDt = 1.0 / 60;
+    o.scene = "Bench";
+    return o;
+}
+
+// One frame stepped and drawn, as a window shows it.
+void FirstFrame(engine::Host& host) {
+    host.StepFrame();
+    host.drawStack()->canvases().DrawFrame();
+}
+
+std::set<std::string> Pictures(engine::Host& host) {
+    auto paths = host.drawStack()->textures().loadedPaths();
+    return {paths.begin(), paths.end()};
+}
+
+// The serial references.
+void ParseAllXml(const std::filesystem::path& content) {
+    for (auto& entry : std::filesystem::recursive_directory_iterator(
+             content, std::filesystem::directory_options::follow_directory_symlink)) {
+        if (entry.path().extension() != ".xml") continue;
+        pugi::xml_document doc;
+        doc.load_file(entry.path().c_str());
+        benchmark::DoNotOptimize(doc.first_child());
+    }
+}
+
+// Decodes every picture; answers the bytes they take decoded (RGBA).
+double DecodeAll(const std::filesystem::path& content, const std::set<std::string>& pictures) {
+    double bytes = 0;
+    for (auto& path : pictures) {
+        auto file = content / "Resources" / (path + ".png");
+        if (!std::filesystem::exists(file)) file.replace_extension(".svg");
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (!loaded) continue;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (rgba) bytes += 4.0 * rgba->w * rgba->h;
+        SDL_FreeSurface(rgba);
+    }
+    return bytes;
+}
+
+struct Ratio {
+    double measured = 0, reference = 0;
+    void Report(benchmark::State& state, const char* target) {
+        state.counters["ratio"] = reference > 0 ? measured / reference : 0;
+        state.counters["measured_ms"] = 1e3 * measured / static_cast<double>(state.iterations());
+        state.counters["reference_ms"] = 1e3 * reference / static_cast<double>(state.iterations());
+        state.SetLabel(target);
+    }
+};
+
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+    HoldToTwoCores();
+    const auto content = bench::MakeWorkshopContent(kExtraItems, "load");
+    engine::Console::SetStderr(false);
+    std::set<std::string> pictures;
+    {
+        engine::Host probe(Options(content));
+        if (!probe.Start()) {
+            state.SkipWithError("the bench scene does not start");
+            return;
+        }
+        FirstFrame(probe);
+        pictures = Pictures(probe);
+        if (probe.Finish() != 0) {
+            state.SkipWithError("the bench scene has content errors");
+            return;
+        }
+    }
+    Ratio ratio;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        {
+            engine::Host host(Options(content));
+            host.Start();
+            FirstFrame(host);
+            ratio.measured += Seconds(start);
+            host.Finish();
+        }
+        start = Clock::now();
+        ParseAllXml(content);
+        const double bytes = DecodeAll(content, pictures);
+        ratio.reference += Seconds(start);
+        state.counters["decoded_MiB"] = bytes / (1 << 20);
+        state.SetIterationTime(Seconds(start));
+    }
+    state.counters["pictures"] = static_cast<double>(pictures.size());
+    ratio.Report(state, "start / (parse + decode): target <= 1.0");
+    std::filesystem::remove_all(content);
+}
+BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+void BM_SceneSwitch(benchmark::State& state) {
+    HoldToTwoCores();
+    const auto content = bench::MakeWorkshopContent(kExtraItems, "switch");
+    engine::Console::SetStderr(false);
+    Ratio ratio;
+    double drawn = 0;
+    std::set<std::string> pictures;
+    for (auto _ : state) {
+        engine::Host host(Options(content));
+        if (!host.Start()) {
+            state.SkipWithError("the bench scene does not start");
+            return;
+        }
+        FirstFrame(host);
+        const auto before = Pictures(host);
+        auto start = Clock::now();
+        if (!host.engine()->scenes().LoadSceneNow("Kitchen")) state.SkipWithError("no Kitchen");
+        host.StepFrame();
+        // Ready: every picture of the new scene a texture, as the first draw wants them.
+        auto& textures = host.drawStack()->textures();
+        for (auto& p : textures.loadedPaths())
+            textures.Texture(p);
+        ratio.measured += Seconds(start);
+        host.drawStack()->canvases().DrawFrame();
+        drawn += Seconds(start);
+        pictures.clear();
+        for (auto& p : Pictures(host))
+            if (!before.count(p)) pictures.insert(p);
+        host.Finish();
+        start = Clock::now();
+        DecodeAll(content, pictures);
+        ratio.reference += Seconds(start);
+        state.SetIterationTime(Seconds(start));
+    }
+    state.counters["pictures"] = static_cast<double>(pictures.size());
+    ratio.Report(state, "switch to ready / decode its pictures: target <= 1.3");
+    // With the first frame drawn as well (the drawing itself is the renderer's to speed up).
+    state.counters["ratio_drawn"] = ratio.reference > 0 ? drawn / ratio.reference : 0;
+    std::filesystem::remove_all(content);
+}
+BENCHMARK(BM_SceneSwitch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+// Unloading: leaving the Workshop with 100, 1000 and 2000 more items for the small loading
+// screen. "us_per_object" should stay flat as the items grow (unloading linear in objects).
+void BM_UnloadWorkshop(benchmark::State& state) {
+    const int extra = static_cast<int>(state.range(0));
+    const auto content = bench::MakeWorkshopContent(extra, "unload-" + std::to_string(extra));
+    engine::Console::SetStderr(false);
+    double seconds = 0;
+    for (auto _ : state) {
+        engine::Host host(Options(content));
+        if (!host.Start()) {
+            state.SkipWithError("the bench scene does not start");
+            return;
+        }
+        host.StepFrame();
+        auto start = Clock::now();
+        host.engine()->scenes().LoadSceneNow("LoadScreen");
+        const double took = Seconds(start);
+        seconds += took;
+        state.SetIterationTime(took);
+        host.Finish();
+    }
+    state.counters["us_per_object"] = 1e6 * seconds / static_cast<double>(state.iterations()) / (extra + 43);
+    state.SetLabel("flat as objects grow: unloading linear in objects");
+    std::filesystem::remove_all(content);
+}
+BENCHMARK(BM_UnloadWorkshop)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(4);
+
+} // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// Decodes pictures (PNG or SVG files) on worker threads: a scene queues every picture it
+// names while it is built, and by the time the first frame draws most are decoded. Each
+// result is the RGBA surface, to become a texture on the main thread, and the alpha of
+// every pixel, which hit tests keep once the surface is gone. Taking a picture no worker
+// has started decodes it on the taking thread, so nothing waits behind a long queue.
+#include <SDL.h>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+struct DecodedPicture {
+    // RGBA32, owned by whoever took it; null when the file could not be read (see error).
+    SDL_Surface* surface = nullptr;
+    int width = 0, height = 0;
+    // One byte a pixel, rows from the top.
+    std::vector<std::uint8_t> alpha;
+    std::string error;
+};
+
+class PictureDecoder {
+public:
+    struct Job;
+    using Ticket = std::shared_ptr<Job>;
+
+    // Decodes on up to `workers` threads (started when the first picture is queued); 0 decodes
+    // every picture on the thread that takes it.
+    explicit PictureDecoder(int workers);
+    // Stops the workers; pictures not taken are dropped.
+    ~PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    Ticket Queue(std::filesystem::path file);
+    // The decoded picture, waiting for a worker busy with it; each ticket is taken once.
+    DecodedPicture Take(const Ticket& ticket);
+
+    // What the workers of this machine should number for pictures: one core stays the
+    // scene builder's.
+    static int WorkersForThisMachine();
+
+private:
+    void Work();
+    void StartWorkers();
+
+    int workerCount_;
+    std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<Ticket> queue_;
+    bool stopping_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/render/scaled_pictures.h"
+
+namespace engine {
+
+ScaledPictures::~ScaledPictures() {
+    for (auto& [key, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+std::uintptr_t ScaledPictures::SerialOf(SDL_Texture* source) {
+    auto serial = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(source));
+    if (serial != 0) return serial;
+    serial = ++lastSerial_;
+    SDL_SetTextureUserData(source, reinterpret_cast<void*>(serial));
+    return serial;
+}
+
+SDL_Texture* ScaledPictures::Get(SDL_Texture* source, const SDL_Rect& src, int width, int height,
+                                 SDL_RendererFlip flip, SDL_Color color) {
+    if (!source || width <= 0 || height <= 0) return nullptr;
+    const std::uint32_t rgba = (std::uint32_t{color.r} << 24) | (std::uint32_t{color.g} << 16) |
+                               (std::uint32_t{color.b} << 8) | color.a;
+    const Key key{SerialOf(source), src.x, src.y, src.w, src.h, width, height, static_cast<int>(flip), rgba};
+    Entry& e = entries_[key];
+    e.used = true;
+    if (!e.texture) e.texture = Make(source, src, width, height, flip, color);
+    return e.texture;
+}
+
+// Drawn by the renderer itself, without blending, into a texture of its own.
+SDL_Texture* ScaledPictures::Make(SDL_Texture* source, const SDL_Rect& src, int width, int height,
+                                  SDL_RendererFlip flip, SDL_Color color) {
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!made) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, made) != 0) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(source, &mode);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(source, color.a);
+    const SDL_Rect dst{0, 0, width, height};
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(renderer_, source, &src, &dst);
+    else
+        SDL_RenderCopyEx(renderer_, source, &src, &dst, 0, nullptr, flip);
+    SDL_SetTextureBlendMode(source, mode);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return made;
+}
+
+void ScaledPictures::Sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = entries_.erase(it);
+    }
+}
+
+} // namespace engine

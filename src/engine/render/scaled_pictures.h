@@ -1,0 +1,47 @@
+#pragma once
+// Pictures scaled (and mirrored and tinted) to the size they show at, made once and kept
+// while the frames still draw them. The software target then copies pixels one to one:
+// a full-screen background costs a plain copy instead of a scaling every frame, and a
+// copy gives the same pixels whatever part of it a clip lets through, which drawing only
+// the changed rectangles relies on.
+#include <SDL.h>
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+namespace engine {
+
+class ScaledPictures {
+public:
+    explicit ScaledPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~ScaledPictures();
+    ScaledPictures(const ScaledPictures&) = delete;
+    ScaledPictures& operator=(const ScaledPictures&) = delete;
+
+    // The part `src` of `source` at `width` x `height`, mirrored by `flip`, its pixels
+    // multiplied by `color`; drawn with alpha blending and no colour of its own. Null when
+    // it cannot be made.
+    SDL_Texture* Get(SDL_Texture* source, const SDL_Rect& src, int width, int height, SDL_RendererFlip flip,
+                     SDL_Color color);
+    // Forgets the pictures not asked for since the last call.
+    void Sweep();
+    int count() const { return static_cast<int>(entries_.size()); }
+
+private:
+    // A texture is known by a serial stamped on it, not by its address: a text's texture
+    // made anew may reuse the address of the one it replaced.
+    using Key = std::tuple<std::uintptr_t, int, int, int, int, int, int, int, std::uint32_t>;
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        bool used = false;
+    };
+    std::uintptr_t SerialOf(SDL_Texture* source);
+    SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& src, int width, int height, SDL_RendererFlip flip,
+                      SDL_Color color);
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Entry> entries_;
+    std::uintptr_t lastSerial_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// The dialogs autoplay answers as a player would: the end dialog of a location is left with
+// its Next (or OK, or Continue) button, and the first-time hint tour with a tap on its dark
+// pieces.
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class AutoplayDialogs {
+public:
+    // Whether a location's end dialog is open now.
+    static bool EndDialogOpen();
+    // The button a player presses to go on from an open dialog: an active, interactable
+    // button named, or labelled, Next, OK or Continue (Next first); null when there is none.
+    static engine::GameObject* GoOnButton();
+    // A dark piece of the hint tour that is up now (a tap on it skips the tour's step once the
+    // step may be skipped); null while the tour shows none.
+    static engine::GameObject* HintTourPiece();
+};
+
+} // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// The command line of `curio autoplay`:
+//   curio autoplay [--scene NAME | --all] [--seed N] [--content DIR] [--verbose] [--help]
+// --scene plays that one location; --all (also what no choice means) follows the story
+// route across every location from a fresh data folder.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace game {
+
+struct AutoplayOptions {
+    std::filesystem::path contentDir; // empty: the program's own content folder
+    std::string scene;                // empty: the whole route
+    std::uint64_t seed = 1;
+    bool verbose = false;
+    bool help = false;
+
+    // Reads the flags after "autoplay" (argv[0] the program, argv[1] "autoplay"); nullopt with
+    // one line in `error` for a flag it does not know, a missing or bad value, or both
+    // --scene and --all.
+    static std::optional<AutoplayOptions> Parse(int argc, const char* const* argv, std::string& error);
+    static const char* Usage();
+};
+
+} // namespace game

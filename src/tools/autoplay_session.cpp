@@ -1,0 +1,207 @@
+#include "tools/autoplay_session.h"
+
+#include "app/app_controller.h"
+#include "app/help_functions.h"
+#include "app/route_file.h"
+#include "engine/base/console.h"
+#include "engine/base/time.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/host/host.h"
+#include "engine/io/resources.h"
+#include "tools/autoplay_dialogs.h"
+#include "tools/autoplay_pointer.h"
+#include "tools/autoplay_strategies.h"
+#include "tools/autoplay_tap_points.h"
+
+#include <cstdio>
+
+namespace game {
+
+using Outcome = AutoplayResult::Outcome;
+
+AutoplaySession::AutoplaySession(AutoplayOptions options) : options_(std::move(options)) {}
+
+AutoplaySession::~AutoplaySession() = default;
+
+int AutoplaySession::Run() {
+    std::string error;
+    const std::vector<Stop> plan = Plan(error);
+    if (plan.empty()) {
+        std::fprintf(stderr, "curio autoplay: %s\n", error.c_str());
+        return 2;
+    }
+    if (!Start(plan.front())) return 2;
+    for (size_t i = 0; i < plan.size(); ++i) {
+        results_.push_back(Play(plan[i], i == 0));
+        std::printf("%s\n", results_.back().Line().c_str());
+        std::fflush(stdout);
+        MoveRouteOn(plan[i].routeIndex);
+    }
+    const int status = ExitStatus();
+    int finished = 0, stuck = 0;
+    for (const auto& r : results_) {
+        finished += r.outcome == Outcome::Finished;
+        stuck += r.outcome == Outcome::Stuck;
+    }
+    std::printf("autoplay: %d finished, %d stuck, %d skipped\n", finished, stuck,
+                static_cast<int>(results_.size()) - finished - stuck);
+    host_->Finish();
+    return status;
+}
+
+std::vector<AutoplaySession::Stop> AutoplaySession::Plan(std::string& error) const {
+    if (!options_.scene.empty()) return {{options_.scene, -1}};
+    // The route is read before the run starts, from the same content folder.
+    engine::Resources::SetContentRoot(options_.contentDir);
+    std::vector<Route> route;
+    if (!RouteFile::Read(route) || route.empty()) {
+        error = "the content has no story route (" + RouteFile::resourcePath + ") to follow; name a --scene";
+        return {};
+    }
+    std::vector<Stop> plan;
+    for (size_t i = 0; i < route.size(); ++i)
+        plan.push_back({route[i].location(), static_cast<int>(i)});
+    return plan;
+}
+
+bool AutoplaySession::Start(const Stop& first) {
+    engine::RunOptions run;
+    run.contentDir = options_.contentDir;
+    run.freshDataDir = true;
+    run.headless = true;
+    run.dpi = 96;
+    run.fixedDt = frameSeconds;
+    run.seed = options_.seed;
+    run.scene = first.location;
+    run.verbose = options_.verbose;
+    host_ = std::make_unique<engine::Host>(std::move(run));
+    pointer_ =
+        std::make_unique<AutoplayPointer>([this](engine::InputEvent e) { host_->Inject(std::move(e)); });
+    if (host_->Start()) return true;
+    std::fprintf(stderr, "curio autoplay: the game could not start with \"%s\"\n", first.location.c_str());
+    return false;
+}
+
+AutoplayResult AutoplaySession::Play(const Stop& stop, bool alreadyLoaded) {
+    // A tap still under way ends in the room it began in, and a load the game began (the end
+    // dialog's Next going to the map) completes before the next location is opened.
+    auto& scenes = engine::SceneManager::Get();
+    const double since = Now();
+    while (pointer_->busy() || (scenes.isLoading() && Now() - since < endDialogGoesSeconds))
+        if (!Step()) break;
+    if (!alreadyLoaded && !scenes.LoadSceneNow(stop.location))
+        return {stop.location, Outcome::Stuck, 0, 0, -1, "its scene, which did not load"};
+    if (scenes.GetActiveScene().name() != stop.location)
+        return {stop.location,
+                Outcome::Stuck,
+                0,
+                0,
+                -1,
+                "its scene (the game opened \"" + scenes.GetActiveScene().name() + "\")"};
+    return PlayLoaded(stop.location);
+}
+
+AutoplayResult AutoplaySession::PlayLoaded(const std::string& location) {
+    AutoplayResult result{location};
+    const std::string kind = AppController::GetLocationType(location);
+    auto strategy = AutoplayStrategies::For(kind);
+    if (!strategy)
+        return {location, Outcome::Skipped, 0, 0, -1, "no autoplay for " + kind + " locations yet"};
+    const double start = Now();
+    double lastTourTap = -1;
+    for (;;) {
+        if (AnswerHintTour(lastTourTap)) {
+            if (!Step()) return result;
+            ++result.frames;
+            continue;
+        }
+        const AutoplayVerdict verdict =
+            pointer_->busy() ? AutoplayVerdict::Playing() : strategy->Think(*pointer_, Now());
+        if (verdict.state == AutoplayVerdict::State::Unplayable)
+            return {location, Outcome::Skipped, 0, 0, -1, verdict.detail};
+        if (verdict.state == AutoplayVerdict::State::Stuck) {
+            result.outcome = Outcome::Stuck;
+            result.detail = verdict.detail;
+            return result;
+        }
+        if (verdict.state == AutoplayVerdict::State::Finished) break;
+        if (Now() - start > maxSecondsPerLocation) {
+            result.detail = "its end, which did not come in " +
+                            std::to_string(int(maxSecondsPerLocation / 60)) + " minutes";
+            return result;
+        }
+        if (!Step()) {
+            result.detail = "its end (the game quit)";
+            return result;
+        }
+        ++result.frames;
+        const std::string& scene = engine::SceneManager::Get().GetActiveScene().name();
+        if (scene != location) {
+            result.detail = "its end (the game went to \"" + scene + "\" first)";
+            return result;
+        }
+    }
+    result.outcome = Outcome::Finished;
+    if (auto* app = AppController::Instance.Get()) result.score = app->ScoreValue();
+    AnswerEndDialog();
+    result.stars = HelpFunctions::GetStarsForLevel(engine::SceneManager::Get().IndexOf(location));
+    return result;
+}
+
+bool AutoplaySession::AnswerHintTour(double& lastTap) {
+    engine::GameObject* piece = AutoplayDialogs::HintTourPiece();
+    if (!piece) return false;
+    // One tap a second: a step may be skipped only two seconds after it showed.
+    if (!pointer_->busy() && (lastTap < 0 || Now() - lastTap >= 1))
+        if (auto point = AutoplayTapPoints::Point(piece); point && pointer_->Tap(*point)) lastTap = Now();
+    return true;
+}
+
+void AutoplaySession::AnswerEndDialog() {
+    const double end = Now();
+    double lastPress = -1;
+    for (;;) {
+        const bool open = AutoplayDialogs::EndDialogOpen();
+        if (!open && lastPress >= 0) return;                      // answered
+        if (!open && Now() - end > endDialogComesSeconds) return; // a location without one
+        if (Now() - end > endDialogComesSeconds + endDialogGoesSeconds) {
+            engine::Console::Warning(
+                "autoplay: the end dialog stayed open; it has no Next or OK button to press");
+            return;
+        }
+        // One press a second: a dialog still fading in ignores the first.
+        if (open && !pointer_->busy() && (lastPress < 0 || Now() - lastPress >= 1)) {
+            auto* button = AutoplayDialogs::GoOnButton();
+            auto point = button ? AutoplayTapPoints::Point(button) : std::nullopt;
+            if (point && pointer_->Tap(*point)) lastPress = Now();
+        }
+        if (!Step()) return;
+    }
+}
+
+bool AutoplaySession::Step() {
+    pointer_->BeforeFrame();
+    return host_->StepFrame();
+}
+
+double AutoplaySession::Now() const {
+    return engine::Time::realtimeSinceStartup();
+}
+
+void AutoplaySession::MoveRouteOn(int routeIndex) {
+    AppController* app = AppController::Instance.Get();
+    if (routeIndex < 0 || !app || !app->hasRoute) return;
+    if (app->CurrentStepIndex() == routeIndex) app->SetCurrentStep();
+}
+
+int AutoplaySession::ExitStatus() const {
+    bool anyFinished = false;
+    for (const auto& r : results_) {
+        if (r.outcome == Outcome::Stuck) return 1;
+        anyFinished = anyFinished || r.outcome == Outcome::Finished;
+    }
+    return anyFinished ? 0 : 1;
+}
+
+} // namespace game

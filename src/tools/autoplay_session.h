@@ -1,0 +1,67 @@
+#pragma once
+// One autoplay run: a headless game on a fresh data folder with a fixed frame time and seed,
+// in which each location asked for is loaded and played by the strategy of its kind through
+// the pointer (the host's input, as a player's taps), its end dialog answered, and one line
+// printed. With the whole route the locations come in story order in the same run, so what
+// one location stores the next one sees.
+#include "tools/autoplay_options.h"
+#include "tools/autoplay_result.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Host;
+}
+
+namespace game {
+
+class AutoplayPointer;
+
+class AutoplaySession {
+public:
+    static constexpr double frameSeconds = 1.0 / 60.0;
+    // A location that neither ends nor gets stuck in this much play is reported stuck.
+    static constexpr double maxSecondsPerLocation = 20 * 60;
+    // How long the end dialog may take to come after the end (the end screen itself waits
+    // three seconds after the last word goes), and to go after its Next.
+    static constexpr double endDialogComesSeconds = 5;
+    static constexpr double endDialogGoesSeconds = 10;
+
+    explicit AutoplaySession(AutoplayOptions options);
+    ~AutoplaySession();
+
+    // Plays every location and prints its line; 0 when at least one location was played and
+    // every one played finished (skipped ones do not count), 1 otherwise, 2 when the game
+    // could not start.
+    int Run();
+    const std::vector<AutoplayResult>& results() const { return results_; }
+
+private:
+    struct Stop {
+        std::string location;
+        int routeIndex = -1; // the route step it plays, -1 for a single --scene
+    };
+    std::vector<Stop> Plan(std::string& error) const;
+    bool Start(const Stop& first);
+    AutoplayResult Play(const Stop& stop, bool alreadyLoaded);
+    AutoplayResult PlayLoaded(const std::string& location);
+    void AnswerEndDialog();
+    // Taps the hint tour's dark pieces while the tour shows them (true then: the room waits).
+    bool AnswerHintTour(double& lastTap);
+    // One frame with the pointer's events; false when the game is over (it quit).
+    bool Step();
+    double Now() const;
+    // Where the end screen has not moved the story on, autoplay does it as the end screen's
+    // Next would: the step just played is left for the next one.
+    static void MoveRouteOn(int routeIndex);
+    int ExitStatus() const;
+
+    AutoplayOptions options_;
+    std::unique_ptr<engine::Host> host_;
+    std::unique_ptr<AutoplayPointer> pointer_;
+    std::vector<AutoplayResult> results_;
+};
+
+} // namespace game
