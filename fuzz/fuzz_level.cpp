@@ -35,7 +35,7 @@ bool PairsOverflow(const game::LevelFile& file) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Console::SetStderr(false);
-    game::AppController::isDebugBuild = true;
+    game::AppController::isDebugBuild() = true;
     engine::Resources::SetContentRoot(fuzz::ContentDir("level"));
     return 0;
 }
