@@ -2,10 +2,14 @@
 // it on two objects of a scene (one fading its canvas group, one its image) through every
 // state and trigger for a few frames.
 #include "engine/base/console.h"
+#include "engine/core/core_types.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/registry.h"
 #include "engine/core/scene_manager.h"
 #include "engine/graphics/animator.h"
+#include "engine/graphics/graphics_types.h"
+#include "engine/layout/layout_types.h"
 #include "fuzz_content.h"
 
 #include <cmath>
@@ -58,6 +62,11 @@ void Play(engine::Animator& animator, const engine::AnimatorDescription& d) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Console::SetStderr(false);
+    // The scene names the components of the folders this target links.
+    auto& registry = engine::ComponentRegistry::Get();
+    engine::RegisterCoreTypes(registry);
+    engine::RegisterLayoutTypes(registry);
+    engine::RegisterGraphicsTypes(registry);
     const auto dir = fuzz::ContentDir("animator");
     fuzz::Write(dir / "build.xml", "<build><scene name=\"Fuzz\" file=\"Scenes/Fuzz\"/></build>");
     fuzz::Write(dir / "Scenes/Fuzz.xml",

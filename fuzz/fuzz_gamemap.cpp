@@ -35,7 +35,7 @@ void CheckLocations(const game::GameMap& map) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Console::SetStderr(false);
-    game::AppController::isDebugBuild = true; // content reports are formed and logged
+    game::AppController::isDebugBuild() = true; // content reports are formed and logged
     return 0;
 }
 

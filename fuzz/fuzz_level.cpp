@@ -18,24 +18,21 @@ using engine::xml::HasAttr;
 using fuzz::Check;
 
 // The items_to_find number the file gives, as the reader finds it.
+// The count the file gives, when it reads and lies in 0..INT_MAX / 2 (a pairs location
+// doubles it); otherwise the reader reports it and uses its default.
 std::optional<int> ItemsGiven(const game::LevelFile& file) {
-    if (HasAttr(file.scene(), "items_to_find"))
-        return engine::xml::ParseDecimalInteger(Attr(file.scene(), "items_to_find"));
-    return engine::xml::ParseDecimalInteger(Attr(file.FirstElement("items_to_find"), "count"));
-}
-
-// Doubling a huge pairs count overflows: a known fault of the level reader with its own
-// fix. Such inputs are left out until it lands.
-bool PairsOverflow(const game::LevelFile& file) {
-    auto items = ItemsGiven(file);
-    return file.IsPairs() && items && std::abs(static_cast<long long>(*items)) > INT_MAX / 2;
+    auto given = HasAttr(file.scene(), "items_to_find")
+                     ? engine::xml::ParseDecimalInteger(Attr(file.scene(), "items_to_find"))
+                     : engine::xml::ParseDecimalInteger(Attr(file.FirstElement("items_to_find"), "count"));
+    if (given && (*given < 0 || *given > INT_MAX / 2)) return std::nullopt;
+    return given;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Console::SetStderr(false);
-    game::AppController::isDebugBuild = true;
+    game::AppController::isDebugBuild() = true;
     engine::Resources::SetContentRoot(fuzz::ContentDir("level"));
     return 0;
 }
@@ -49,7 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(file.IsPairs() == (type == "pairs" || type == "2"), "IsPairs and the game type disagree", type);
     const int skip = file.SkipMap();
     Check(skip >= 0 && skip <= 2, "skip_map outside 0..2");
-    if (PairsOverflow(file)) return 0;
     auto parameters = file.ReadParameters(3);
     Check(parameters.LevelIndex() == 3, "the position was not kept");
     Check(parameters.FolderName() == Attr(file.scene(), "name"), "the folder is not the scene's name");

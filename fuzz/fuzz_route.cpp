@@ -29,7 +29,7 @@ void CheckNames(const std::vector<std::string>& names, const std::string& step) 
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Console::SetStderr(false);
-    game::AppController::isDebugBuild = true;
+    game::AppController::isDebugBuild() = true;
     return 0;
 }
 

@@ -27,7 +27,7 @@ int FirstTimeout(const game::StandFile& stand, const std::string& name) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Console::SetStderr(false);
-    game::AppController::isDebugBuild = true;
+    game::AppController::isDebugBuild() = true;
     engine::Resources::SetContentRoot(fuzz::ContentDir("stand"));
     return 0;
 }
