@@ -127,8 +127,7 @@ the scene never loaded"
   fi
 done
 
-"$curio" check --content "$content" > "$work/check.txt" 2>&1
-if [ $? -ne 0 ] || [ -s "$work/check.txt" ]; then
+if ! "$curio" check --content "$content" > "$work/check.txt" 2>&1 || [ -s "$work/check.txt" ]; then
   fail "curio check on the demo with the examples added:"
   cat "$work/check.txt"
 fi
