@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The guides hold: every whole scene (root <scene> ... </scene>) and template (root <template>) shown in a
-# ```xml fence of docs/*.md runs as written. Each goes into a copy of the demo content: a scene
+# The guides hold: every whole scene (root <scene> ... </scene>) and template (root
+# <template>) shown in a ```xml fence of docs/*.md runs as written. Each goes into a copy of the demo content: a scene
 # as Scenes/<its name>.xml, a template as Templates/Docs/<page>_<n>.xml placed by an
 # <instance> in a small scene. The rest of what a location needs (build entry, game-map
 # location, level file, stand and route entries; see docs/adding-a-location.md) is added by
@@ -19,8 +19,6 @@ failed=0
 expected=(
   # A development run shows every analytics event as a warning; each location load starts a level.
   'Log Event EventLevelStart'
-  # The find game switches miss counting off while its start-up runs (a warning on purpose).
-  'Ignore Clicking Find: True'
 )
 
 content="$work/content"
