@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The guides hold: every whole scene (root <scene> ... </scene>) and template (root
-# <template>) shown in a ```xml fence of docs/*.md runs as written. Each goes into a copy of the demo content: a scene
-# as Scenes/<its name>.xml, a template as Templates/Docs/<page>_<n>.xml placed by an
-# <instance> in a small scene. The rest of what a location needs (build entry, game-map
-# location, level file, stand and route entries; see docs/adding-a-location.md) is added by
-# the test, so only the example itself is on trial. Each runs headless with --dev and must
-# exit 0 with no ERROR or WARNING line beyond the short list below; an example holding
-# findable objects (tag="Items" with a PickItem) must be played to its end by
-# `curio autoplay`. Finally `curio check` must pass the copy clean.
-# A fence whose previous line is <!-- fragment --> is a piece of a bigger file and is skipped.
+# <template>) shown in a ```xml fence of docs/*.md runs as written. Each goes into a copy of
+# the demo content: a scene as Scenes/<its name>.xml, a template as
+# Templates/Docs/<page>_<n>.xml placed by an <instance> in a small scene. The rest of what a
+# location needs (build entry, game-map location, level file, stand and route entries; see
+# docs/adding-a-location.md) is added by the test, so only the example itself is on trial.
+# Each runs headless with --dev and must exit 0 with no ERROR or WARNING line beyond the
+# short list below; an example holding findable objects (tag="Items" with a PickItem) must
+# be played to its end, with a score, by `curio autoplay`. Then `curio check` must pass the
+# copy clean. Every xml fence, fragments too, must give a stretched rectangle its sizeDelta.
+# A fence whose previous line is <!-- fragment --> is a piece of a bigger file and is not run.
 set -u
 curio="$1"; src="$2"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
