@@ -1,6 +1,7 @@
 #pragma once
 // The command line of `curio autoplay`:
-//   curio autoplay [--scene NAME | --all] [--seed N] [--content DIR] [--verbose] [--help]
+//   curio autoplay [--scene NAME | --all] [--seed N] [--content DIR] [--record FILE]
+//                  [--hints N] [--verbose] [--help]
 // --scene plays that one location; --all (also what no choice means) follows the story
 // route across every location from a fresh data folder.
 #include <cstdint>
@@ -14,6 +15,8 @@ struct AutoplayOptions {
     std::filesystem::path contentDir; // empty: the program's own content folder
     std::string scene;                // empty: the whole route
     std::uint64_t seed = 1;
+    std::filesystem::path recordFile; // non-empty: the run's input is kept there for --replay
+    int hints = 0;                    // hint-button taps in the first location played
     bool verbose = false;
     bool help = false;
 

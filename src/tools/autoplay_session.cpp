@@ -9,6 +9,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/host/host.h"
 #include "engine/io/resources.h"
+#include "hints/game_buttons_panel.h"
 #include "tools/autoplay_dialogs.h"
 #include "tools/autoplay_pointer.h"
 #include "tools/autoplay_strategies.h"
@@ -20,7 +21,8 @@ namespace game {
 
 using Outcome = AutoplayResult::Outcome;
 
-AutoplaySession::AutoplaySession(AutoplayOptions options) : options_(std::move(options)) {}
+AutoplaySession::AutoplaySession(AutoplayOptions options)
+    : options_(std::move(options)), hintsLeft_(options_.hints) {}
 
 AutoplaySession::~AutoplaySession() = default;
 
@@ -75,6 +77,7 @@ bool AutoplaySession::Start(const Stop& first) {
     run.seed = options_.seed;
     run.scene = first.location;
     run.verbose = options_.verbose;
+    run.recordFile = options_.recordFile;
     host_ = std::make_unique<engine::Host>(std::move(run));
     pointer_ =
         std::make_unique<AutoplayPointer>([this](engine::InputEvent e) { host_->Inject(std::move(e)); });
@@ -90,6 +93,9 @@ AutoplayResult AutoplaySession::Play(const Stop& stop, bool alreadyLoaded) {
     const double since = Now();
     while (pointer_->busy() || (scenes.isLoading() && Now() - since < endDialogGoesSeconds))
         if (!Step()) break;
+    // Where the end screen's Next has opened the location already, it is played as it came,
+    // so that a record of the run replays the same way.
+    alreadyLoaded = alreadyLoaded || scenes.GetActiveScene().name() == stop.location;
     if (!alreadyLoaded && !scenes.LoadSceneNow(stop.location))
         return {stop.location, Outcome::Stuck, 0, 0, -1, "its scene, which did not load"};
     if (scenes.GetActiveScene().name() != stop.location)
@@ -112,6 +118,11 @@ AutoplayResult AutoplaySession::PlayLoaded(const std::string& location) {
     double lastTourTap = -1;
     for (;;) {
         if (AnswerHintTour(lastTourTap)) {
+            if (!Step()) return result;
+            ++result.frames;
+            continue;
+        }
+        if (TapHintButton(start)) {
             if (!Step()) return result;
             ++result.frames;
             continue;
@@ -158,23 +169,40 @@ bool AutoplaySession::AnswerHintTour(double& lastTap) {
     return true;
 }
 
+bool AutoplaySession::TapHintButton(double start) {
+    if (hintsLeft_ <= 0 || pointer_->busy() || Now() - start < hintWaitSeconds) return false;
+    const GameButtonsPanel* panel = GameButtonsPanel::Instance.Get();
+    engine::GameObject* button = panel ? panel->hintButton.Get() : nullptr;
+    auto point = button && button->activeInHierarchy() ? AutoplayTapPoints::Point(button) : std::nullopt;
+    if (!point || !pointer_->Tap(*point)) return false;
+    --hintsLeft_;
+    engine::Console::Info("autoplay: taps the hint button");
+    return true;
+}
+
 void AutoplaySession::AnswerEndDialog() {
     const double end = Now();
-    double lastPress = -1;
+    double lastTap = -1;
+    bool pressed = false; // a go-on button, not the help tour
     for (;;) {
         const bool open = AutoplayDialogs::EndDialogOpen();
-        if (!open && lastPress >= 0) return;                      // answered
+        if (!open && pressed) return;                             // answered
         if (!open && Now() - end > endDialogComesSeconds) return; // a location without one
         if (Now() - end > endDialogComesSeconds + endDialogGoesSeconds) {
             engine::Console::Warning(
                 "autoplay: the end dialog stayed open; it has no Next or OK button to press");
             return;
         }
-        // One press a second: a dialog still fading in ignores the first.
-        if (open && !pointer_->busy() && (lastPress < 0 || Now() - lastPress >= 1)) {
-            auto* button = AutoplayDialogs::GoOnButton();
+        // One press a second: a dialog still fading in ignores the first. The help tour a
+        // first end screen opens covers the buttons until it is tapped through.
+        if (open && !pointer_->busy() && (lastTap < 0 || Now() - lastTap >= 1)) {
+            auto* tour = AutoplayDialogs::HelpTourPanel();
+            auto* button = tour ? tour : AutoplayDialogs::GoOnButton();
             auto point = button ? AutoplayTapPoints::Point(button) : std::nullopt;
-            if (point && pointer_->Tap(*point)) lastPress = Now();
+            if (point && pointer_->Tap(*point)) {
+                lastTap = Now();
+                pressed = pressed || !tour;
+            }
         }
         if (!Step()) return;
     }
