@@ -16,7 +16,7 @@ template <typename Number> bool ParseNumber(std::string_view text, Number& out) 
 
 const char* AutoplayOptions::Usage() {
     return "usage: curio autoplay [--scene NAME | --all] [--seed N] [--content DIR]\n"
-           "                     [--record FILE] [--hints N] [--verbose]\n"
+           "                     [--record FILE] [--hints N] [--data-dir DIR] [--verbose]\n"
            "  plays each location to its end, headless, tapping as a player would, and prints one\n"
            "  line a location; exits 0 when every location played was finished, 1 otherwise\n"
            "  --scene NAME   play only this location\n"
@@ -25,6 +25,7 @@ const char* AutoplayOptions::Usage() {
            "  --content DIR  the game's content folder\n"
            "  --record FILE  keep the run's taps in FILE; curio --replay FILE plays them again\n"
            "  --hints N      tap the hint button N times in the first location played\n"
+           "  --data-dir DIR play on the player's data in DIR (made when missing) and keep it\n"
            "  --verbose      keep the game's information lines on\n";
 }
 
@@ -38,7 +39,7 @@ std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, const char* cons
     for (int i = 2; i < argc; ++i) {
         const std::string_view flag = argv[i];
         const bool takesValue = flag == "--scene" || flag == "--seed" || flag == "--content" ||
-                                flag == "--record" || flag == "--hints";
+                                flag == "--record" || flag == "--hints" || flag == "--data-dir";
         if (takesValue && i + 1 >= argc) return fail(std::string(flag) + " needs a value");
         const std::string_view value = takesValue ? argv[++i] : "";
         if (takesValue && value.empty()) return fail(std::string(flag) + " needs a value");
@@ -52,6 +53,8 @@ std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, const char* cons
             options.scene = std::string(value);
         else if (flag == "--content")
             options.contentDir = std::string(value);
+        else if (flag == "--data-dir")
+            options.dataDir = std::string(value);
         else if (flag == "--record")
             options.recordFile = std::string(value);
         else if (flag == "--hints") {

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of `curio autoplay`:
 //   curio autoplay [--scene NAME | --all] [--seed N] [--content DIR] [--record FILE]
-//                  [--hints N] [--verbose] [--help]
+//                  [--hints N] [--data-dir DIR] [--verbose] [--help]
 // --scene plays that one location; --all (also what no choice means) follows the story
 // route across every location from a fresh data folder.
 #include <cstdint>
@@ -17,6 +17,7 @@ struct AutoplayOptions {
     std::uint64_t seed = 1;
     std::filesystem::path recordFile; // non-empty: the run's input is kept there for --replay
     int hints = 0;                    // hint-button taps in the first location played
+    std::filesystem::path dataDir;    // empty: a fresh data folder, removed at the end
     bool verbose = false;
     bool help = false;
 

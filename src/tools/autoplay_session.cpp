@@ -70,7 +70,8 @@ std::vector<AutoplaySession::Stop> AutoplaySession::Plan(std::string& error) con
 bool AutoplaySession::Start(const Stop& first) {
     engine::RunOptions run;
     run.contentDir = options_.contentDir;
-    run.freshDataDir = true;
+    run.freshDataDir = options_.dataDir.empty();
+    run.dataDir = options_.dataDir;
     run.headless = true;
     run.dpi = 96;
     run.fixedDt = frameSeconds;
