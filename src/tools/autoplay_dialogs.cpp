@@ -82,6 +82,15 @@ void Best(GameObject* object, GameObject*& best, size_t& bestRank) {
         Best(child.get(), best, bestRank);
 }
 
+GameObject* PlayIn(GameObject* object) {
+    if (!object->activeInHierarchy()) return nullptr;
+    auto* button = object->GetComponent<engine::Button>();
+    if (button && button->IsInteractable() && Says(*object, "play")) return object;
+    for (auto& child : object->children())
+        if (GameObject* play = PlayIn(child.get())) return play;
+    return nullptr;
+}
+
 GameObject* ActiveTour(GameObject* object) {
     if (!object->activeInHierarchy()) return nullptr;
     if (object->GetComponent<InfoPanelManager>()) return object;
@@ -111,6 +120,12 @@ GameObject* AutoplayDialogs::HelpTourPanel() {
     for (engine::Scene* scene : {&scenes.GetActiveScene(), &scenes.persistentScene()})
         for (auto& root : scene->roots())
             if (GameObject* tour = ActiveTour(root.get())) return tour;
+    return nullptr;
+}
+
+GameObject* AutoplayDialogs::PlayButton() {
+    for (auto& root : engine::SceneManager::Get().GetActiveScene().roots())
+        if (GameObject* play = PlayIn(root.get())) return play;
     return nullptr;
 }
 

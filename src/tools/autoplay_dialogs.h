@@ -21,6 +21,9 @@ public:
     // The panel of the end screen's help tour while it is up (it covers the end screen's
     // buttons; a tap anywhere moves it on); null when no tour shows.
     static engine::GameObject* HelpTourPanel();
+    // The menu's button that starts the game: an active, interactable button named, or
+    // labelled, Play; null when the menu shows none.
+    static engine::GameObject* PlayButton();
 };
 
 } // namespace game

@@ -16,7 +16,8 @@ template <typename Number> bool ParseNumber(std::string_view text, Number& out) 
 
 const char* AutoplayOptions::Usage() {
     return "usage: curio autoplay [--scene NAME | --all] [--seed N] [--content DIR]\n"
-           "                     [--record FILE] [--hints N] [--data-dir DIR] [--verbose]\n"
+           "                     [--record FILE] [--hints N] [--data-dir DIR]\n"
+           "                     [--from-splash] [--verbose]\n"
            "  plays each location to its end, headless, tapping as a player would, and prints one\n"
            "  line a location; exits 0 when every location played was finished, 1 otherwise\n"
            "  --scene NAME   play only this location\n"
@@ -25,6 +26,7 @@ const char* AutoplayOptions::Usage() {
            "  --content DIR  the game's content folder\n"
            "  --record FILE  keep the run's taps in FILE; curio --replay FILE plays them again\n"
            "  --hints N      tap the hint button N times in the first location played\n"
+           "  --from-splash  start at the splash and open the first location with the menu's Play\n"
            "  --data-dir DIR play on the player's data in DIR (made when missing) and keep it\n"
            "  --verbose      keep the game's information lines on\n";
 }
@@ -47,6 +49,8 @@ std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, const char* cons
             all = true;
         else if (flag == "--help" || flag == "-h")
             options.help = true;
+        else if (flag == "--from-splash")
+            options.fromSplash = true;
         else if (flag == "--verbose")
             options.verbose = true;
         else if (flag == "--scene")

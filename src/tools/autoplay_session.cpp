@@ -34,6 +34,11 @@ int AutoplaySession::Run() {
         return 2;
     }
     if (!Start(plan.front())) return 2;
+    if (options_.fromSplash && !ReachFromMenu(plan.front().location)) {
+        std::fprintf(stderr, "curio autoplay: the menu did not open \"%s\"\n", plan.front().location.c_str());
+        host_->Finish();
+        return 1;
+    }
     for (size_t i = 0; i < plan.size(); ++i) {
         results_.push_back(Play(plan[i], i == 0));
         std::printf("%s\n", results_.back().Line().c_str());
@@ -76,7 +81,7 @@ bool AutoplaySession::Start(const Stop& first) {
     run.dpi = 96;
     run.fixedDt = frameSeconds;
     run.seed = options_.seed;
-    run.scene = first.location;
+    run.scene = options_.fromSplash ? "" : first.location;
     run.verbose = options_.verbose;
     run.recordFile = options_.recordFile;
     host_ = std::make_unique<engine::Host>(std::move(run));
@@ -167,6 +172,22 @@ bool AutoplaySession::AnswerHintTour(double& lastTap) {
     // One tap a second: a step may be skipped only two seconds after it showed.
     if (!pointer_->busy() && (lastTap < 0 || Now() - lastTap >= 1))
         if (auto point = AutoplayTapPoints::Point(piece); point && pointer_->Tap(*point)) lastTap = Now();
+    return true;
+}
+
+bool AutoplaySession::ReachFromMenu(const std::string& location) {
+    auto& scenes = engine::SceneManager::Get();
+    const double start = Now();
+    double lastTap = -1;
+    while (scenes.isLoading() || scenes.GetActiveScene().name() != location) {
+        if (Now() - start > endDialogGoesSeconds + endDialogComesSeconds) return false;
+        // One press a second, as for a dialog: a menu still fading in ignores the first.
+        if (!pointer_->busy() && !scenes.isLoading() && (lastTap < 0 || Now() - lastTap >= 1))
+            if (auto* play = AutoplayDialogs::PlayButton())
+                if (auto point = AutoplayTapPoints::Point(play); point && pointer_->Tap(*point))
+                    lastTap = Now();
+        if (!Step()) return false;
+    }
     return true;
 }
 

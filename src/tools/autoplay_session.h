@@ -52,6 +52,9 @@ private:
     void AnswerEndDialog();
     // Taps the hint tour's dark pieces while the tour shows them (true then: the room waits).
     bool AnswerHintTour(double& lastTap);
+    // From the splash: waits for the menu and presses its Play until `location` is open;
+    // false when it does not open in time.
+    bool ReachFromMenu(const std::string& location);
     // Taps the hint button while taps of --hints are left (true then: the tap is under way).
     bool TapHintButton(double start);
     // One frame with the pointer's events; false when the game is over (it quit).

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player's first two locations on one data folder, replayed from records made by
 # `curio autoplay --record` (taps through the same input path as a player's):
-#   first_two_locations.record                 the Workshop from a fresh data folder, the hint
+#   first_two_locations.record                 from the splash on a fresh data folder, the menu's
+#                                              Play opens the Workshop, the hint
 #                                              button tapped once, played to the end screen,
 #                                              its help tour tapped through and Next pressed;
 #   first_two_locations_kitchen.record         the Kitchen played to its end screen and Next;
@@ -12,7 +13,8 @@
 # for now: no tap reaches the Kitchen from the menu yet.
 # Remake the records (same commands, one data folder, in this order) when the art or lists
 # change:
-#   curio autoplay --scene Workshop --hints 1 --data-dir D --record first_two_locations.record
+#   curio autoplay --scene Workshop --from-splash --hints 1 --data-dir D \
+#     --record first_two_locations.record
 #   curio autoplay --scene Kitchen --data-dir D --record first_two_locations_kitchen.record
 #   curio autoplay --scene Workshop --data-dir D --record first_two_locations_workshop_again.record
 set -u
@@ -37,7 +39,8 @@ ended() { # log, location
   [ "$(grep -c 'VORTANE - EndGame - DialogTrue' "$1")" = 1 ] || { cat "$1"; fail "$2: the end screen did not open once"; }
   grep -q "Score for level $2 = [1-9][0-9]*\$" "$1" || { cat "$1"; fail "$2: the end screen scored nothing"; }
   grep -q 'GameButtonsPanel : Next' "$1" || { cat "$1"; fail "$2: Next was not pressed on the end screen"; }
-  grep -q 'SCENE: loaded "MainMenu"' "$1" || { cat "$1"; fail "$2: Next did not lead on to the menu"; }
+  sed -n '/GameButtonsPanel : Next/,$p' "$1" | grep -q 'SCENE: loaded "MainMenu"' ||
+    { cat "$1"; fail "$2: Next did not lead on to the menu"; }
 }
 
 # The Workshop with one hint, three times on fresh folders: the same finds each time.
@@ -47,6 +50,10 @@ for run in 2 3; do
     fail "replay $run of the Workshop found other objects than the first"
 done
 log="$work/workshop1.txt"; data="$work/data1"
+for scene in PreMenu MainMenu Workshop; do
+  grep -q "SCENE: loaded \"$scene\"" "$log" || { cat "$log"; fail "the $scene scene never loaded"; }
+done
+[ "$(grep -c 'KIVO AppController : Awake - end' "$log")" -eq 1 ] || fail "a second application object took over"
 first=$(listed "$log")
 [ "$(echo "$first" | wc -l)" -ge 9 ] || { cat "$log"; fail "fewer than nine Workshop words were listed"; }
 [ "$(grep -c '===提示===' "$log")" = 1 ] || { cat "$log"; fail "the hint button was not used exactly once"; }

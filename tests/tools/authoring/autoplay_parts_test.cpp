@@ -26,6 +26,7 @@ struct ParseCase {
     int hints = 0;
     std::string record;
     std::string dataDir;
+    bool fromSplash = false;
 };
 
 TEST(AutoplayOptionsTest, ReadsItsFlagsAndRefusesWhatItDoesNotKnow) {
@@ -67,6 +68,7 @@ TEST(AutoplayOptionsTest, ReadsItsFlagsAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(options->hints, c.hints) << what;
         EXPECT_EQ(options->recordFile, c.record) << what;
         EXPECT_EQ(options->dataDir, c.dataDir) << what;
+        EXPECT_EQ(options->fromSplash, c.fromSplash) << what;
     }
 }
 
