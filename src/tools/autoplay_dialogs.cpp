@@ -9,6 +9,7 @@
 #include "hints/hint_info_manager.h"
 #include "play/find_hooks.h"
 #include "play/pick_item.h"
+#include "progress/info_panel_manager.h"
 
 #include <algorithm>
 #include <array>
@@ -81,6 +82,23 @@ void Best(GameObject* object, GameObject*& best, size_t& bestRank) {
         Best(child.get(), best, bestRank);
 }
 
+GameObject* PlayIn(GameObject* object) {
+    if (!object->activeInHierarchy()) return nullptr;
+    auto* button = object->GetComponent<engine::Button>();
+    if (button && button->IsInteractable() && Says(*object, "play")) return object;
+    for (auto& child : object->children())
+        if (GameObject* play = PlayIn(child.get())) return play;
+    return nullptr;
+}
+
+GameObject* ActiveTour(GameObject* object) {
+    if (!object->activeInHierarchy()) return nullptr;
+    if (object->GetComponent<InfoPanelManager>()) return object;
+    for (auto& child : object->children())
+        if (GameObject* tour = ActiveTour(child.get())) return tour;
+    return nullptr;
+}
+
 } // namespace
 
 bool AutoplayDialogs::EndDialogOpen() {
@@ -95,6 +113,20 @@ GameObject* AutoplayDialogs::GoOnButton() {
         for (auto& root : scene->roots())
             Best(root.get(), best, rank);
     return best;
+}
+
+GameObject* AutoplayDialogs::HelpTourPanel() {
+    auto& scenes = engine::SceneManager::Get();
+    for (engine::Scene* scene : {&scenes.GetActiveScene(), &scenes.persistentScene()})
+        for (auto& root : scene->roots())
+            if (GameObject* tour = ActiveTour(root.get())) return tour;
+    return nullptr;
+}
+
+GameObject* AutoplayDialogs::PlayButton() {
+    for (auto& root : engine::SceneManager::Get().GetActiveScene().roots())
+        if (GameObject* play = PlayIn(root.get())) return play;
+    return nullptr;
 }
 
 GameObject* AutoplayDialogs::HintTourPiece() {

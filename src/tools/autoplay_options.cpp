@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-bool ParseSeed(std::string_view text, std::uint64_t& out) {
+template <typename Number> bool ParseNumber(std::string_view text, Number& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
@@ -15,13 +15,19 @@ bool ParseSeed(std::string_view text, std::uint64_t& out) {
 } // namespace
 
 const char* AutoplayOptions::Usage() {
-    return "usage: curio autoplay [--scene NAME | --all] [--seed N] [--content DIR] [--verbose]\n"
+    return "usage: curio autoplay [--scene NAME | --all] [--seed N] [--content DIR]\n"
+           "                     [--record FILE] [--hints N] [--data-dir DIR]\n"
+           "                     [--from-splash] [--verbose]\n"
            "  plays each location to its end, headless, tapping as a player would, and prints one\n"
            "  line a location; exits 0 when every location played was finished, 1 otherwise\n"
            "  --scene NAME   play only this location\n"
            "  --all          follow the story route across every location (the default)\n"
            "  --seed N       the run's random seed (default 1)\n"
            "  --content DIR  the game's content folder\n"
+           "  --record FILE  keep the run's taps in FILE; curio --replay FILE plays them again\n"
+           "  --hints N      tap the hint button N times in the first location played\n"
+           "  --from-splash  start at the splash and open the first location with the menu's Play\n"
+           "  --data-dir DIR play on the player's data in DIR (made when missing) and keep it\n"
            "  --verbose      keep the game's information lines on\n";
 }
 
@@ -34,7 +40,8 @@ std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, const char* cons
     };
     for (int i = 2; i < argc; ++i) {
         const std::string_view flag = argv[i];
-        const bool takesValue = flag == "--scene" || flag == "--seed" || flag == "--content";
+        const bool takesValue = flag == "--scene" || flag == "--seed" || flag == "--content" ||
+                                flag == "--record" || flag == "--hints" || flag == "--data-dir";
         if (takesValue && i + 1 >= argc) return fail(std::string(flag) + " needs a value");
         const std::string_view value = takesValue ? argv[++i] : "";
         if (takesValue && value.empty()) return fail(std::string(flag) + " needs a value");
@@ -42,14 +49,23 @@ std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, const char* cons
             all = true;
         else if (flag == "--help" || flag == "-h")
             options.help = true;
+        else if (flag == "--from-splash")
+            options.fromSplash = true;
         else if (flag == "--verbose")
             options.verbose = true;
         else if (flag == "--scene")
             options.scene = std::string(value);
         else if (flag == "--content")
             options.contentDir = std::string(value);
-        else if (flag == "--seed") {
-            if (!ParseSeed(value, options.seed))
+        else if (flag == "--data-dir")
+            options.dataDir = std::string(value);
+        else if (flag == "--record")
+            options.recordFile = std::string(value);
+        else if (flag == "--hints") {
+            if (!ParseNumber(value, options.hints) || options.hints < 0)
+                return fail("--hints takes a whole number, not \"" + std::string(value) + "\"");
+        } else if (flag == "--seed") {
+            if (!ParseNumber(value, options.seed))
                 return fail("--seed takes a whole number, not \"" + std::string(value) + "\"");
         } else
             return fail("unknown flag \"" + std::string(flag) + "\" (see curio autoplay --help)");

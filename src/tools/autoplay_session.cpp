@@ -9,6 +9,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/host/host.h"
 #include "engine/io/resources.h"
+#include "hints/game_buttons_panel.h"
 #include "tools/autoplay_dialogs.h"
 #include "tools/autoplay_pointer.h"
 #include "tools/autoplay_strategies.h"
@@ -20,7 +21,8 @@ namespace game {
 
 using Outcome = AutoplayResult::Outcome;
 
-AutoplaySession::AutoplaySession(AutoplayOptions options) : options_(std::move(options)) {}
+AutoplaySession::AutoplaySession(AutoplayOptions options)
+    : options_(std::move(options)), hintsLeft_(options_.hints) {}
 
 AutoplaySession::~AutoplaySession() = default;
 
@@ -32,6 +34,11 @@ int AutoplaySession::Run() {
         return 2;
     }
     if (!Start(plan.front())) return 2;
+    if (options_.fromSplash && !ReachFromMenu(plan.front().location)) {
+        std::fprintf(stderr, "curio autoplay: the menu did not open \"%s\"\n", plan.front().location.c_str());
+        host_->Finish();
+        return 1;
+    }
     for (size_t i = 0; i < plan.size(); ++i) {
         results_.push_back(Play(plan[i], i == 0));
         std::printf("%s\n", results_.back().Line().c_str());
@@ -68,13 +75,15 @@ std::vector<AutoplaySession::Stop> AutoplaySession::Plan(std::string& error) con
 bool AutoplaySession::Start(const Stop& first) {
     engine::RunOptions run;
     run.contentDir = options_.contentDir;
-    run.freshDataDir = true;
+    run.freshDataDir = options_.dataDir.empty();
+    run.dataDir = options_.dataDir;
     run.headless = true;
     run.dpi = 96;
     run.fixedDt = frameSeconds;
     run.seed = options_.seed;
-    run.scene = first.location;
+    run.scene = options_.fromSplash ? "" : first.location;
     run.verbose = options_.verbose;
+    run.recordFile = options_.recordFile;
     host_ = std::make_unique<engine::Host>(std::move(run));
     pointer_ =
         std::make_unique<AutoplayPointer>([this](engine::InputEvent e) { host_->Inject(std::move(e)); });
@@ -90,6 +99,9 @@ AutoplayResult AutoplaySession::Play(const Stop& stop, bool alreadyLoaded) {
     const double since = Now();
     while (pointer_->busy() || (scenes.isLoading() && Now() - since < endDialogGoesSeconds))
         if (!Step()) break;
+    // Where the end screen's Next has opened the location already, it is played as it came,
+    // so that a record of the run replays the same way.
+    alreadyLoaded = alreadyLoaded || scenes.GetActiveScene().name() == stop.location;
     if (!alreadyLoaded && !scenes.LoadSceneNow(stop.location))
         return {stop.location, Outcome::Stuck, 0, 0, -1, "its scene, which did not load"};
     if (scenes.GetActiveScene().name() != stop.location)
@@ -112,6 +124,11 @@ AutoplayResult AutoplaySession::PlayLoaded(const std::string& location) {
     double lastTourTap = -1;
     for (;;) {
         if (AnswerHintTour(lastTourTap)) {
+            if (!Step()) return result;
+            ++result.frames;
+            continue;
+        }
+        if (TapHintButton(start)) {
             if (!Step()) return result;
             ++result.frames;
             continue;
@@ -158,23 +175,56 @@ bool AutoplaySession::AnswerHintTour(double& lastTap) {
     return true;
 }
 
+bool AutoplaySession::ReachFromMenu(const std::string& location) {
+    auto& scenes = engine::SceneManager::Get();
+    const double start = Now();
+    double lastTap = -1;
+    while (scenes.isLoading() || scenes.GetActiveScene().name() != location) {
+        if (Now() - start > endDialogGoesSeconds + endDialogComesSeconds) return false;
+        // One press a second, as for a dialog: a menu still fading in ignores the first.
+        if (!pointer_->busy() && !scenes.isLoading() && (lastTap < 0 || Now() - lastTap >= 1))
+            if (auto* play = AutoplayDialogs::PlayButton())
+                if (auto point = AutoplayTapPoints::Point(play); point && pointer_->Tap(*point))
+                    lastTap = Now();
+        if (!Step()) return false;
+    }
+    return true;
+}
+
+bool AutoplaySession::TapHintButton(double start) {
+    if (hintsLeft_ <= 0 || pointer_->busy() || Now() - start < hintWaitSeconds) return false;
+    const GameButtonsPanel* panel = GameButtonsPanel::Instance.Get();
+    engine::GameObject* button = panel ? panel->hintButton.Get() : nullptr;
+    auto point = button && button->activeInHierarchy() ? AutoplayTapPoints::Point(button) : std::nullopt;
+    if (!point || !pointer_->Tap(*point)) return false;
+    --hintsLeft_;
+    engine::Console::Info("autoplay: taps the hint button");
+    return true;
+}
+
 void AutoplaySession::AnswerEndDialog() {
     const double end = Now();
-    double lastPress = -1;
+    double lastTap = -1;
+    bool pressed = false; // a go-on button, not the help tour
     for (;;) {
         const bool open = AutoplayDialogs::EndDialogOpen();
-        if (!open && lastPress >= 0) return;                      // answered
+        if (!open && pressed) return;                             // answered
         if (!open && Now() - end > endDialogComesSeconds) return; // a location without one
         if (Now() - end > endDialogComesSeconds + endDialogGoesSeconds) {
             engine::Console::Warning(
                 "autoplay: the end dialog stayed open; it has no Next or OK button to press");
             return;
         }
-        // One press a second: a dialog still fading in ignores the first.
-        if (open && !pointer_->busy() && (lastPress < 0 || Now() - lastPress >= 1)) {
-            auto* button = AutoplayDialogs::GoOnButton();
+        // One press a second: a dialog still fading in ignores the first. The help tour a
+        // first end screen opens covers the buttons until it is tapped through.
+        if (open && !pointer_->busy() && (lastTap < 0 || Now() - lastTap >= 1)) {
+            auto* tour = AutoplayDialogs::HelpTourPanel();
+            auto* button = tour ? tour : AutoplayDialogs::GoOnButton();
             auto point = button ? AutoplayTapPoints::Point(button) : std::nullopt;
-            if (point && pointer_->Tap(*point)) lastPress = Now();
+            if (point && pointer_->Tap(*point)) {
+                lastTap = Now();
+                pressed = pressed || !tour;
+            }
         }
         if (!Step()) return;
     }

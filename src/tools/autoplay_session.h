@@ -28,6 +28,8 @@ public:
     // three seconds after the last word goes), and to go after its Next.
     static constexpr double endDialogComesSeconds = 5;
     static constexpr double endDialogGoesSeconds = 10;
+    // The hint button is tapped this long into the first location, once its tour is answered.
+    static constexpr double hintWaitSeconds = 4;
 
     explicit AutoplaySession(AutoplayOptions options);
     ~AutoplaySession();
@@ -50,6 +52,11 @@ private:
     void AnswerEndDialog();
     // Taps the hint tour's dark pieces while the tour shows them (true then: the room waits).
     bool AnswerHintTour(double& lastTap);
+    // From the splash: waits for the menu and presses its Play until `location` is open;
+    // false when it does not open in time.
+    bool ReachFromMenu(const std::string& location);
+    // Taps the hint button while taps of --hints are left (true then: the tap is under way).
+    bool TapHintButton(double start);
     // One frame with the pointer's events; false when the game is over (it quit).
     bool Step();
     double Now() const;
@@ -62,6 +69,7 @@ private:
     std::unique_ptr<engine::Host> host_;
     std::unique_ptr<AutoplayPointer> pointer_;
     std::vector<AutoplayResult> results_;
+    int hintsLeft_ = 0;
 };
 
 } // namespace game

@@ -23,6 +23,10 @@ struct ParseCase {
     std::string scene;
     std::uint64_t seed;
     std::string error; // part of the error line
+    int hints = 0;
+    std::string record;
+    std::string dataDir;
+    bool fromSplash = false;
 };
 
 TEST(AutoplayOptionsTest, ReadsItsFlagsAndRefusesWhatItDoesNotKnow) {
@@ -35,6 +39,18 @@ TEST(AutoplayOptionsTest, ReadsItsFlagsAndRefusesWhatItDoesNotKnow) {
         {{"--seed"}, false, "", 0, "--seed needs a value"},
         {{"--scene", ""}, false, "", 0, "--scene needs a value"},
         {{"--frobnicate"}, false, "", 0, "unknown flag \"--frobnicate\""},
+        {{"--scene", "Workshop", "--hints", "1", "--record", "w.record", "--data-dir", "d"},
+         true,
+         "Workshop",
+         1,
+         "",
+         1,
+         "w.record",
+         "d"},
+        {{"--hints", "-1"}, false, "", 0, "--hints takes a whole number"},
+        {{"--hints", "one"}, false, "", 0, "--hints takes a whole number"},
+        {{"--record"}, false, "", 0, "--record needs a value"},
+        {{"--data-dir", ""}, false, "", 0, "--data-dir needs a value"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv = {"curio", "autoplay"};
@@ -49,6 +65,10 @@ TEST(AutoplayOptionsTest, ReadsItsFlagsAndRefusesWhatItDoesNotKnow) {
         }
         EXPECT_EQ(options->scene, c.scene) << what;
         EXPECT_EQ(options->seed, c.seed) << what;
+        EXPECT_EQ(options->hints, c.hints) << what;
+        EXPECT_EQ(options->recordFile, c.record) << what;
+        EXPECT_EQ(options->dataDir, c.dataDir) << what;
+        EXPECT_EQ(options->fromSplash, c.fromSplash) << what;
     }
 }
 
