@@ -1,5 +1,7 @@
 #include "engine/render/scaled_pictures.h"
 
+#include "engine/render/texture_sweep.h"
+
 namespace engine {
 
 ScaledPictures::~ScaledPictures() {
@@ -57,15 +59,7 @@ SDL_Texture* ScaledPictures::Make(SDL_Texture* source, const SDL_Rect& src, int 
 }
 
 void ScaledPictures::Sweep() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.used) {
-            it->second.used = false;
-            ++it;
-            continue;
-        }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = entries_.erase(it);
-    }
+    SweepUnusedTextures(entries_);
 }
 
 } // namespace engine

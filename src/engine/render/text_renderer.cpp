@@ -1,6 +1,7 @@
 #include "engine/render/text_renderer.h"
 
 #include "engine/core/rect_transform.h"
+#include "engine/render/texture_sweep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,15 +138,7 @@ void TextRenderer::Draw(const TextCommand& text, QuadBatch& batch) {
 }
 
 void TextRenderer::Sweep() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.used) {
-            it->second.used = false;
-            ++it;
-            continue;
-        }
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = entries_.erase(it);
-    }
+    SweepUnusedTextures(entries_);
 }
 
 } // namespace engine
