@@ -7,7 +7,7 @@
 
 #include "app/prefs_tools.h"
 #include "engine/events/input_state.h"
-#include "engine/platform/channel_sdk.h"
+#include "harness/quiet_channel_sdk.h"
 #include "hints/game_buttons_panel.h"
 #include "hints/game_buttons_scroll_bar.h"
 #include "hints/hint_info_manager.h"
@@ -21,23 +21,10 @@
 namespace hints_test {
 
 // Answers every rewarded video at once with `result`, and counts what it was asked.
-class InstantSdk : public engine::ChannelSdk {
+class InstantSdk : public testing_support::QuietChannelSdk {
 public:
     std::string result = "1";
     int videos = 0;
-    void Init() override {}
-    void ShowLogin() override {}
-    void Pay(int, const std::string&, const std::string&, const std::string&) override {}
-    void RedeemGift(const std::string&) override {}
-    void ReportOrderDelivered(const std::string&) override {}
-    void QueryGameData(const std::string&) override {}
-    void Exit() override {}
-    void ShowBanner(const std::string&) override {}
-    void HideBanner() override {}
-    void ShowSplash() override {}
-    bool IsInterstitialReady() override { return true; }
-    void ShowInterstitial() override {}
-    bool IsVideoReady() override { return true; }
     void ShowRewardedVideo() override {
         ++videos;
         if (onRewardedVideoResult) onRewardedVideoResult(result);

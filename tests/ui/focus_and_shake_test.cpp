@@ -6,6 +6,7 @@
 #include "app/debuger.h"
 #include "app/prefs_tools.h"
 #include "harness/engine_harness.h"
+#include "harness/quiet_channel_sdk.h"
 
 #include "engine/base/time.h"
 #include "engine/core/game_object.h"
@@ -21,22 +22,11 @@ namespace {
 using engine::GameObject;
 
 // The publisher's SDK as a test drives it: a video is shown when asked, and the test answers.
-class FakeSdk : public engine::ChannelSdk {
+class FakeSdk : public testing_support::QuietChannelSdk {
 public:
     int videos = 0;
     bool ready = true;
-    void Init() override {}
-    void ShowLogin() override {}
-    void Pay(int, const std::string&, const std::string&, const std::string&) override {}
-    void RedeemGift(const std::string&) override {}
-    void ReportOrderDelivered(const std::string&) override {}
-    void QueryGameData(const std::string&) override {}
-    void Exit() override {}
-    void ShowBanner(const std::string&) override {}
-    void HideBanner() override {}
-    void ShowSplash() override {}
     bool IsInterstitialReady() override { return ready; }
-    void ShowInterstitial() override {}
     bool IsVideoReady() override { return ready; }
     void ShowRewardedVideo() override { ++videos; }
     void Answer(const std::string& code) {

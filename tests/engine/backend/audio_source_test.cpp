@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "harness/engine_harness.h"
+#include "harness/sounds.h"
 
 #include <SDL.h>
 #include <cstring>
@@ -16,35 +17,12 @@ using namespace engine;
 
 namespace {
 
-// A mono 16-bit WAV of `seconds` of silence at 22050 Hz.
-std::string Wav(float seconds) {
-    const std::uint32_t rate = 22050, samples = static_cast<std::uint32_t>(rate * seconds),
-                        bytes = samples * 2;
-    std::string out;
-    auto u32 = [&](std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.append(reinterpret_cast<const char*>(&v), 2); };
-    out += "RIFF";
-    u32(36 + bytes);
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out += "data";
-    u32(bytes);
-    out.append(bytes, '\0');
-    return out;
-}
-
 struct AudioSourceTest : ::testing::Test {
     testing_support::EngineHarness h;
     AudioDevice silent{true};
     AudioSource* source = nullptr;
     void SetUp() override {
-        h.WriteContent("Resources/Sounds/door.wav", Wav(0.5f));
+        h.WriteContent("Resources/Sounds/door.wav", testing_support::SineWav(0.5f));
         h.WriteBuildList({"Main"});
         h.WriteContent("Scenes/Main.xml",
                        R"(<scene name="Main">
