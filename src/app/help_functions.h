@@ -53,6 +53,11 @@ public:
     // The text of a localisation key. Until the language files arrive this is the key itself.
     static std::string LocalizedText(const std::string& key);
 
+    // --- the store's products ---
+    // The feature tags a product grants ("FastHint:Ever, Skip:Ever"); empty, with an error,
+    // for an id outside the table (ids compare exactly).
+    static std::string GetDefaultTagsForProductId(const std::string& productId);
+
     // --- per location; n is the level number ---
     // -1 when the location was never finished.
     static int GetStarsForLevel(int n);

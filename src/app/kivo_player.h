@@ -1,7 +1,7 @@
 #pragma once
 // The player's owned features, each stored under its own feature id, and the count of preview
-// hints (999 is unlimited); lives on the application object. The shop's purchases arrive with
-// the shop.
+// hints (999 is unlimited); lives on the application object. A purchase grants its product's
+// feature tags ("FastHint:Ever", "PreviewHint:10") through EnableFeaturesForIapItem.
 #include "engine/core/component.h"
 
 #include <cstdint>
@@ -44,10 +44,21 @@ public:
     // the next start reads `value`).
     void SetFeaturePreviewHint(int value);
 
+    // One tag "id:value": an on/off feature is switched on whatever the value; "PreviewHint"
+    // takes "Ever" (unlimited) or a count to add. UnlockNoAds and OpenAll also open every
+    // location. A malformed tag or an unknown id only logs an error.
+    void EnableFeature(const std::string& featureString);
+    // Every tag of the product's list, in order (an unknown product gives one empty tag).
+    void EnableFeaturesForIapItem(const std::string& productId);
+
     // The application object's player; null before the pre-menu has run.
     static KivoPlayer* Current();
 
 private:
+    void EnablePreviewHint(const std::string& value);
+    // The highest played level becomes the number of scenes in the build.
+    static void OpenEveryLocation();
+
     std::int32_t featurePreviewHint = -1;
     bool initialPreviewHintsGranted = false;
 };

@@ -3,10 +3,15 @@
 #include "app/analytics_manager.h"
 #include "app/app_controller.h"
 #include "app/audio_manager.h"
+#include "app/debuger.h"
 #include "app/gui_parameters.h"
+#include "app/shop_dialog.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "hints/game_buttons_panel.h"
 #include "play/find_hooks.h"
 
 namespace game {
@@ -16,7 +21,8 @@ void GameButtonsScrollBar::Describe(engine::Fields<GameButtonsScrollBar>& f) {
             &GameButtonsScrollBar::centerOfPanelRelativeToMenuButtonSize)
         .field("panelSizeRelativeToMenuButtonSize", &GameButtonsScrollBar::panelSizeRelativeToMenuButtonSize)
         .field("menuButton", &GameButtonsScrollBar::menuButton)
-        .method("MapInGame", &GameButtonsScrollBar::MapInGame);
+        .method("MapInGame", &GameButtonsScrollBar::MapInGame)
+        .method("ShopInGame", &GameButtonsScrollBar::ShopInGame);
 }
 
 void GameButtonsScrollBar::Awake() {
@@ -88,6 +94,23 @@ void GameButtonsScrollBar::MapInGame() {
     AnalyticsManager::LogEvent("LoadMenuBeforeEndLevel");
     if (app) app->MoveToLevel(1, false, "", false);
     FindHooks::ShowInterstitial();
+}
+
+void GameButtonsScrollBar::ShopInGame() {
+    auto* app = AppController::Instance.Get();
+    if (auto* audio = app ? app->GetAudioManager() : nullptr) audio->PlayMenuButton();
+    const engine::Scene& scene = engine::SceneManager::Get().GetActiveScene();
+    AnalyticsManager::LogEvent("OpenShop", {{"LevelName", scene.name()}, {"LevelIndex", scene.buildIndex() - 1}});
+    GameButtonsPanel* panel = GameButtonsPanel::Instance.Get();
+    engine::GameObject* shop = panel ? panel->ShopGO.Get() : nullptr;
+    auto* dialog = shop ? shop->GetComponent<ShopDialog>() : nullptr;
+    if (!dialog) {
+        Debuger::LogWarning("GameButtonsScrollBar : ShopInGame - the scene has no shop");
+    } else {
+        dialog->OpenShopDialog();
+        GameButtonsPanel::StartPanelOpening(shop);
+    }
+    if (panel) panel->CloseMenuIfNeeded();
 }
 
 } // namespace game

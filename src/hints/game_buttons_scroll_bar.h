@@ -45,6 +45,9 @@ public:
 
     // The map entry: back to the map scene, with an interstitial.
     void MapInGame();
+    // The shop entry: the scene's shop (GameButtonsPanel's ShopGO) opens and fades in, and the
+    // drawer closes behind it.
+    void ShopInGame();
 
     // Where the popup goes: the menu button at anchored x `buttonX` and of size `buttonSize`,
     // `playShare` of the screen height above the HUD, the popup now `current` in size.

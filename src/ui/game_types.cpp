@@ -5,6 +5,7 @@
 #include "play/play_types.h"
 #include "progress/progress_types.h"
 #include "rules/rules_types.h"
+#include "services/services_types.h"
 #include "ui/ui_types.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry) {
     RegisterRulesTypes(registry);
     RegisterPlayTypes(registry);
     RegisterHintsTypes(registry);
+    RegisterServicesTypes(registry);
     RegisterUiTypes(registry);
 }
 

@@ -27,13 +27,20 @@ public:
     std::function<void(const std::string& reason)> onInitializeFailed;
     std::function<void(const std::string& productId)> onPurchased;
     std::function<void(const std::string& productId, const std::string& reason)> onPurchaseFailed;
+    // After a restore: how many products it reported through onPurchased.
+    std::function<void(int restored)> onRestoreFinished;
+
+    // The reasons onPurchaseFailed gives.
+    static inline const std::string reasonCancelled = "UserCancelled";
+    static inline const std::string reasonFailed = "PurchaseFailed";
+    static inline const std::string reasonUnavailable = "ProductUnavailable";
 
     // Asks the store for these products; onInitialized reports the catalogue.
     virtual void Initialize(const std::vector<StoreProduct>& products) = 0;
     virtual bool isInitialized() const = 0;
     virtual const std::vector<StoreProduct>& products() const = 0;
     virtual void Purchase(const std::string& productId) = 0;
-    // Reports every owned non-consumable through onPurchased again.
+    // Reports every owned non-consumable through onPurchased again, then onRestoreFinished.
     virtual void RestorePurchases() = 0;
 
     // The service in use: the one set, else a LocalPurchaseService.

@@ -1,0 +1,22 @@
+#include "app/shop_dialog.h"
+
+#include "app/debuger.h"
+#include "engine/core/engine.h"
+
+namespace game {
+
+void ShopDialog::FindDialogueAndSetItemIsPurchased(const std::string& itemID, bool isPurchased) {
+    auto* shop = engine::FindService<ShopDialog>();
+    if (!shop) {
+        Debuger::LogWarning("ShopResiser : findDialogueAndSetItemIsPurchased : Can't find dialogue");
+        return;
+    }
+    shop->SetItemIsPurchased(itemID, isPurchased);
+}
+
+void ShopDialog::FindDialogueAndEnableItems(bool value) {
+    Debuger::LogWarning("ShopResiser(static) : findDialogueAndEnableItems: " + Debuger::Text(value));
+    if (auto* shop = engine::FindService<ShopDialog>()) shop->EnableItems(value);
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// The application's message dialog ("Dialog" under "DialogCanvas", made by
+// AppController::DisplayDialog): a title and a text, each a localisation key or plain text,
+// and an OK button that closes it.
+#include "app/message_dialog_panel.h"
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Text;
+template <class T> class Fields;
+} // namespace engine
+
+namespace game {
+
+class MessageDialog : public engine::Behaviour, public MessageDialogPanel {
+public:
+    engine::Ref<engine::Text> title;
+    engine::Ref<engine::Text> info;
+
+    static void Describe(engine::Fields<MessageDialog>& f);
+    void SetDialog(const std::string& titleKey, const std::string& infoKey) override;
+    // The OK button: the dialog goes away.
+    void Close();
+};
+
+} // namespace game
