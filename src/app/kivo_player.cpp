@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "app/debuger.h"
 #include "app/help_functions.h"
+#include "app/kivo_utils.h"
 #include "engine/core/fields.h"
 #include "engine/core/scene_manager.h"
 #include "engine/io/player_prefs.h"
@@ -150,7 +151,7 @@ void KivoPlayer::OpenEveryLocation() {
 
 void KivoPlayer::EnableFeaturesForIapItem(const std::string& productId) {
     const std::string tags = HelpFunctions::GetDefaultTagsForProductId(productId);
-    Debuger::LogWarning("KivoPlayer : EnableFeatures : itemId=" + productId + " tags=" + tags);
+    KivoUtils::KivoDebugWarning("KivoPlayer : EnableFeatures : itemId=" + productId + " tags=" + tags);
     for (const std::string& tag : Split(Trim(tags), ','))
         EnableFeature(tag);
 }

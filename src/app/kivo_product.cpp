@@ -10,11 +10,21 @@ void AppendQuoted(std::string& out, const std::string& text) {
     out += '"';
     for (const char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 static constexpr char hex[] = "0123456789abcdef";
@@ -93,10 +103,14 @@ private:
         for (int k = 0; k < 4; ++k, ++i_) {
             const char c = Peek();
             code <<= 4;
-            if (c >= '0' && c <= '9') code |= static_cast<std::uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f') code |= static_cast<std::uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') code |= static_cast<std::uint32_t>(c - 'A' + 10);
-            else return Fail("four hex digits expected after \\u"), false;
+            if (c >= '0' && c <= '9')
+                code |= static_cast<std::uint32_t>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                code |= static_cast<std::uint32_t>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                code |= static_cast<std::uint32_t>(c - 'A' + 10);
+            else
+                return Fail("four hex digits expected after \\u"), false;
         }
         return true;
     }
@@ -104,19 +118,34 @@ private:
         const char c = Peek();
         ++i_;
         switch (c) {
-        case '"': case '\\': case '/': out += c; return true;
-        case 'n': out += '\n'; return true;
-        case 't': out += '\t'; return true;
-        case 'r': out += '\r'; return true;
-        case 'b': out += '\b'; return true;
-        case 'f': out += '\f'; return true;
+        case '"':
+        case '\\':
+        case '/':
+            out += c;
+            return true;
+        case 'n':
+            out += '\n';
+            return true;
+        case 't':
+            out += '\t';
+            return true;
+        case 'r':
+            out += '\r';
+            return true;
+        case 'b':
+            out += '\b';
+            return true;
+        case 'f':
+            out += '\f';
+            return true;
         case 'u': {
             std::uint32_t code = 0;
             if (!Hex4(code)) return false;
             AppendUtf8(out, code);
             return true;
         }
-        default: return Fail("unknown escape"), false;
+        default:
+            return Fail("unknown escape"), false;
         }
     }
     bool String(std::string& out) {

@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "app/debuger.h"
 #include "app/kivo_player.h"
+#include "app/kivo_utils.h"
 #include "app/shop_dialog.h"
 #include "app/store_catalogue.h"
 #include "engine/core/fields.h"
@@ -16,10 +17,9 @@ namespace game {
 using engine::PlayerPrefs;
 
 const std::array<std::string, 8>& KivoPurchasing::AllProductIds() {
-    static const std::array<std::string, 8> ids{IapId_UnlockNoAds,     IapId_FastHint,  IapId_Skip,
-                                                IapId_PreviewHint,     IapId_PreviewHintPack,
-                                                IapId_GoldMaster,      IapId_UnlimitedEnergy,
-                                                IapId_OpenAll};
+    static const std::array<std::string, 8> ids{
+        IapId_UnlockNoAds, IapId_FastHint,        IapId_Skip,   IapId_PreviewHint, IapId_PreviewHintPack,
+        IapId_GoldMaster,  IapId_UnlimitedEnergy, IapId_OpenAll};
     return ids;
 }
 
@@ -65,7 +65,7 @@ void KivoPurchasing::ConfigIap(const std::string& productId, KivoProduct default
     }
     product.ProductId = productId;
     configuredIapsList.push_back(product);
-    Debuger::LogWarning("KivoPurchasing : IAP Config : " + product.ToJSON());
+    KivoUtils::KivoDebugWarning("KivoPurchasing : IAP Config : " + product.ToJSON());
 }
 
 void KivoPurchasing::Bind(engine::PurchaseService& store) {

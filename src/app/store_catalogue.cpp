@@ -1,6 +1,7 @@
 #include "app/store_catalogue.h"
 
 #include "app/content_report.h"
+#include "app/debuger.h"
 #include "app/kivo_purchasing.h"
 #include "engine/io/resources.h"
 #include "engine/io/xml.h"
@@ -18,7 +19,8 @@ std::vector<engine::StoreProduct> StoreCatalogue::Load() {
     std::vector<engine::StoreProduct> products;
     auto text = engine::Resources::LoadText(resourcePath);
     if (!text) {
-        ContentReport::Missing(resourcePath, "the store catalogue", "the shop offers no products");
+        // A game without a store: said, not warned about.
+        Debuger::Log("KivoPurchasing : no store catalogue " + resourcePath + "; the shop offers no products");
         return products;
     }
     engine::xml::Document doc;
@@ -36,7 +38,8 @@ std::vector<engine::StoreProduct> StoreCatalogue::Load() {
             continue;
         }
         if (std::any_of(products.begin(), products.end(), [&](const auto& q) { return q.id == p.id; })) {
-            ContentReport::Problem(doc, node, "product \"" + p.id + "\" is listed twice; the second is left out",
+            ContentReport::Problem(doc, node,
+                                   "product \"" + p.id + "\" is listed twice; the second is left out",
                                    ReportChannel::Engine);
             continue;
         }

@@ -16,7 +16,7 @@ public:
 
     // The products in file order. A product with a missing or unknown id, a second product
     // of the same id or an unknown type is reported with the file and line and left out; a
-    // missing file offers nothing (said once).
+    // missing file offers nothing (an information line).
     static std::vector<engine::StoreProduct> Load();
     // Whether `productId` is one of the products the game knows.
     static bool IsKnownProduct(const std::string& productId);

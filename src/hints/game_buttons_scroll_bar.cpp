@@ -100,7 +100,8 @@ void GameButtonsScrollBar::ShopInGame() {
     auto* app = AppController::Instance.Get();
     if (auto* audio = app ? app->GetAudioManager() : nullptr) audio->PlayMenuButton();
     const engine::Scene& scene = engine::SceneManager::Get().GetActiveScene();
-    AnalyticsManager::LogEvent("OpenShop", {{"LevelName", scene.name()}, {"LevelIndex", scene.buildIndex() - 1}});
+    AnalyticsManager::LogEvent("OpenShop",
+                               {{"LevelName", scene.name()}, {"LevelIndex", scene.buildIndex() - 1}});
     GameButtonsPanel* panel = GameButtonsPanel::Instance.Get();
     engine::GameObject* shop = panel ? panel->ShopGO.Get() : nullptr;
     auto* dialog = shop ? shop->GetComponent<ShopDialog>() : nullptr;

@@ -10,7 +10,9 @@
 namespace game {
 
 void MessageDialog::Describe(engine::Fields<MessageDialog>& f) {
-    f.field("title", &MessageDialog::title).field("info", &MessageDialog::info).method("Close", &MessageDialog::Close);
+    f.field("title", &MessageDialog::title)
+        .field("info", &MessageDialog::info)
+        .method("Close", &MessageDialog::Close);
 }
 
 void MessageDialog::SetDialog(const std::string& titleKey, const std::string& infoKey) {

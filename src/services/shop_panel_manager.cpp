@@ -7,6 +7,7 @@
 #include "app/help_functions.h"
 #include "app/kivo_player.h"
 #include "app/kivo_purchasing.h"
+#include "app/kivo_utils.h"
 #include "app/panel_fade_switches.h"
 #include "app/tags_manager.h"
 #include "engine/core/engine.h"
@@ -121,15 +122,16 @@ void ShopPanelManager::SetupShopDialog() {
     auto* app = AppController::Instance.Get();
     auto* purchasing = app ? app->GetKivoPurchasing() : nullptr;
     if (!purchasing) {
-        Debuger::LogWarning("ShopResiser : no KivoPurchasing on the application object; the shop shows no products");
+        Debuger::LogWarning(
+            "ShopResiser : no KivoPurchasing on the application object; the shop shows no products");
         return;
     }
     const std::vector<KivoProduct> products = purchasing->configuredIaps();
     for (std::size_t i = 0; i < products.size(); ++i) {
         if (i >= shopItemsList.size() || !shopItemsList[i]) {
-            Debuger::LogError("ShopResiser : the shop has " + std::to_string(shopItemsList.size()) + " rows for " +
-                              std::to_string(products.size()) + " products; " + products[i].ProductId +
-                              " and the rest are not shown");
+            Debuger::LogError("ShopResiser : the shop has " + std::to_string(shopItemsList.size()) +
+                              " rows for " + std::to_string(products.size()) + " products; " +
+                              products[i].ProductId + " and the rest are not shown");
             return;
         }
         SetupRow(*shopItemsList[i], products[i]);
@@ -142,8 +144,8 @@ void ShopPanelManager::SetupRow(ShopItemScript& row, const KivoProduct& product)
     const bool owned = OwnedThroughFeatures(product.ProductId) || product.Owned;
     if (owned) Debuger::Log("ShopResiser : marked as purchased: " + product.ProductId);
     row.shop = this;
-    row.SetupShopItem(owned, product.ProductId, Shown(product.Title), Shown(product.Description), product.Price,
-                      "Images/IAPIcons/" + WithoutPrefix(product.ProductId));
+    row.SetupShopItem(owned, product.ProductId, Shown(product.Title), Shown(product.Description),
+                      product.Price, "Images/IAPIcons/" + WithoutPrefix(product.ProductId));
 }
 
 bool ShopPanelManager::OwnedThroughFeatures(const std::string& id) {
@@ -164,7 +166,10 @@ bool ShopPanelManager::OwnedThroughFeatures(const std::string& id) {
         {KivoPurchasing::IapId_PreviewHintPack, [] { return PreviewHintsForever(); },
          "ShopResiser : PreviewHint is already enabeled forever"},
         {KivoPurchasing::IapId_GoldMaster,
-         [] { return Has(KivoPlayer::FeatureId_FastHint) && Has(KivoPlayer::FeatureId_Skip) && PreviewHintsForever(); },
+         [] {
+             return Has(KivoPlayer::FeatureId_FastHint) && Has(KivoPlayer::FeatureId_Skip) &&
+                    PreviewHintsForever();
+         },
          "ShopResiser : Gold Master is already enabeled"},
     };
     for (const Rule& rule : rules)
@@ -183,7 +188,7 @@ ShopItemScript* ShopPanelManager::RowOf(const std::string& itemID) const {
 
 void ShopPanelManager::SetItemIsPurchased(const std::string& itemID, bool isPurchased) {
     if (auto* row = RowOf(itemID)) {
-        Debuger::LogWarning("SetItemIsPurchased - " + itemID + ":" + Debuger::Text(isPurchased));
+        KivoUtils::KivoDebugWarning("SetItemIsPurchased - " + itemID + ":" + Debuger::Text(isPurchased));
         row->SetIsPurchased(isPurchased);
     }
     MarkOwnedFeatureRows();
@@ -255,10 +260,12 @@ void ShopPanelManager::OfferBonusDialog() {
     auto* app = AppController::Instance.Get();
     auto* tags = app ? app->GetTAGsManager() : nullptr;
     std::string promo = tags ? tags->getTAGsValue(TAGsManager::showPromo).value_or("") : "";
-    std::transform(promo.begin(), promo.end(), promo.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(promo.begin(), promo.end(), promo.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (promo != "true" || purchaseComplete) return;
     if (!PlayerPrefs::HasKey("isInstantHintBonusShown") && !Has(KivoPlayer::FeatureId_FastHint))
-        OpenBonusDialog(instantHintBonusDialogTemplate, "InstantHintBonusDialog", "OpenInstantHintBonusDialog");
+        OpenBonusDialog(instantHintBonusDialogTemplate, "InstantHintBonusDialog",
+                        "OpenInstantHintBonusDialog");
     else if (!PlayerPrefs::HasKey("isPhotoHintBonusShown"))
         OpenBonusDialog(photoHintBonusDialogTemplate, "PhotoHintBonusDialog", "OpenPhotoHintBonusDialog");
     PlayerPrefs::Save();
@@ -275,10 +282,12 @@ void ShopPanelManager::OpenBonusDialog(const std::string& templatePath, const st
     }
     GameObject* dialog = engine::InstantiateTemplate(templatePath, canvas);
     if (!dialog) {
-        Debuger::LogWarning("ShopResiser : " + templatePath + " could not be made; the " + name + " is not offered");
+        Debuger::LogWarning("ShopResiser : " + templatePath + " could not be made; the " + name +
+                            " is not offered");
         return;
     }
-    PlayerPrefs::SetInt(name == "InstantHintBonusDialog" ? "isInstantHintBonusShown" : "isPhotoHintBonusShown", 1);
+    PlayerPrefs::SetInt(
+        name == "InstantHintBonusDialog" ? "isInstantHintBonusShown" : "isPhotoHintBonusShown", 1);
     dialog->SetName(name);
     engine::RectTransform* rect = dialog->rectTransform();
     rect->SetOffsetMin({0, 0});

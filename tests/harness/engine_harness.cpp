@@ -43,13 +43,17 @@ EngineHarness::EngineHarness(fs::path contentDir, double frameTime, std::uint64_
         contentDir = ownContent_->path();
     }
     contentDir_ = contentDir;
-    engine::EngineConfig config;
-    config.contentDir = contentDir_;
-    config.dataDir = data_.path();
-    config.fixedFrameTime = frameTime;
-    config.seed = seed;
-    config.headless = true;
-    engine_ = std::make_unique<engine::Engine>(config);
+    config_.contentDir = contentDir_;
+    config_.dataDir = data_.path();
+    config_.fixedFrameTime = frameTime;
+    config_.seed = seed;
+    config_.headless = true;
+    engine_ = std::make_unique<engine::Engine>(config_);
+}
+
+void EngineHarness::Restart() {
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>(config_);
 }
 
 EngineHarness::~EngineHarness() {

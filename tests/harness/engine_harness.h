@@ -58,6 +58,10 @@ public:
     // Writes content/build.xml naming scenes "Scenes/<name>" in this order.
     void WriteBuildList(std::initializer_list<const char*> sceneNames) const;
 
+    // Ends this run and starts a new engine on the same content and data folders, as a player
+    // quitting and starting the game again.
+    void Restart();
+
     bool LoadScene(std::string_view name);
     void Step(int frames = 1);
     // Steps until `seconds` of frame time have passed.
@@ -71,6 +75,7 @@ private:
     std::filesystem::path contentDir_;
     engine::LogCapture log_;
     std::unique_ptr<engine::Engine> engine_;
+    engine::EngineConfig config_;
     double frameTime_;
 };
 

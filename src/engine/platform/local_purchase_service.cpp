@@ -44,7 +44,8 @@ void LocalPurchaseService::Initialize(const std::vector<StoreProduct>& products)
     products_ = products;
     const std::vector<std::string> owned = OwnedIds();
     for (auto& p : products_)
-        if (p.type == ProductType::NonConsumable && std::count(owned.begin(), owned.end(), p.id)) p.owned = true;
+        if (p.type == ProductType::NonConsumable && std::count(owned.begin(), owned.end(), p.id))
+            p.owned = true;
     initialized_ = true;
     if (onInitialized) onInitialized(products_);
 }
@@ -77,7 +78,8 @@ void LocalPurchaseService::Purchase(const std::string& productId) {
         Console::Info("PURCHASE: " + productId + " failed (CURIO_PURCHASES=fail)");
         if (onPurchaseFailed) onPurchaseFailed(productId, reasonFailed);
         return;
-    case Outcome::Grant: break;
+    case Outcome::Grant:
+        break;
     }
     if (it->type == ProductType::NonConsumable) {
         it->owned = true;
