@@ -3,7 +3,6 @@
 #include "app/app_controller.h"
 #include "app/debuger.h"
 #include "app/kivo_player.h"
-#include "app/kivo_utils.h"
 #include "app/shop_dialog.h"
 #include "app/store_catalogue.h"
 #include "engine/core/fields.h"
@@ -65,7 +64,8 @@ void KivoPurchasing::ConfigIap(const std::string& productId, KivoProduct default
     }
     product.ProductId = productId;
     configuredIapsList.push_back(product);
-    KivoUtils::KivoDebugWarning("KivoPurchasing : IAP Config : " + product.ToJSON());
+    // Every start configures every product: a development line, not a warning.
+    Debuger::Log("KivoPurchasing : IAP Config : " + product.ToJSON());
 }
 
 void KivoPurchasing::Bind(engine::PurchaseService& store) {
