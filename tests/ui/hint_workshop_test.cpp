@@ -12,49 +12,18 @@
 #include "engine/graphics/text.h"
 #include "engine/io/player_prefs.h"
 #include "engine/widgets/button.h"
-#include "harness/engine_harness.h"
 #include "hints/game_buttons_panel.h"
 #include "play/game_logic_find.h"
 #include "play/pick_item.h"
 #include "play/text_panel_worker.h"
+#include "workshop_fixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
-class WorkshopHintTest : public ::testing::Test {
-public:
-    testing_support::EngineHarness h{testing_support::DemoContent()};
-
-    WorkshopHintTest() {
-        engine::ScreenSize::Set(2340, 1080, 400);
-        engine::InputState::Current() = engine::InputState{};
-    }
-    ~WorkshopHintTest() override {
-        engine::ScreenSize::Set(800, 600, 96);
-        engine::InputState::Current() = engine::InputState{};
-    }
-
-    void Frame() {
-        h.Step();
-        engine::InputState::Current().BeginFrame();
-    }
-    // A press and a release of the left mouse button on the object's middle, a frame each.
-    void Tap(const engine::GameObject* object) {
-        const engine::Rect r = object->rectTransform()->WorldBounds();
-        auto& in = engine::InputState::Current();
-        in.mousePosition = r.center();
-        in.mouseDown[0] = in.mouseHeld[0] = true;
-        Frame();
-        in.mouseUp[0] = true;
-        in.mouseHeld[0] = false;
-        Frame();
-    }
-    static engine::GameObject* Hud(const char* path) {
-        return engine::GameObject::Find(std::string("GUIPanelCanvas/GuiPanel/") + path);
-    }
-};
+using WorkshopHintTest = ui_test::WorkshopFixture;
 
 TEST_F(WorkshopHintTest, TheHintButtonSpendsAHintAndRingsAnObjectOfTheTaskList) {
     ASSERT_TRUE(h.LoadScene("Workshop")) << h.Problems();
