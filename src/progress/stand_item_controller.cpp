@@ -10,6 +10,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/text.h"
 #include "engine/graphics/ui_field_codecs.h"
 #include "engine/io/player_prefs.h"
@@ -22,6 +23,7 @@ using engine::PlayerPrefs;
 void StandItemController::Describe(engine::Fields<StandItemController>& f) {
     f.field("currentType", &StandItemController::currentType)
         .field("CompletedItemSprite", &StandItemController::CompletedItemSprite)
+        .field("ItemImage", &StandItemController::ItemImage)
         .field("CompletedFirstPassSprite", &StandItemController::CompletedFirstPassSprite)
         .field("CompletedSecondPassSprite", &StandItemController::CompletedSecondPassSprite)
         .field("CompletedStarsSprite", &StandItemController::CompletedStarsSprite)
@@ -72,18 +74,23 @@ bool StandItemController::IsEarned() const {
     const int passes = PlayerPrefs::GetInt("FindGame" + name, 0);
     const int level = StandProgress::LevelNumber(name);
     switch (currentType) {
-    case KindFirstPass: return passes > 0;
-    case KindSecondPass: return passes >= 2;
-    case KindThreeStars: return HelpFunctions::GetStarsForLevel(level) == 3;
-    case KindInTime: return PlayerPrefs::GetInt("FindInTime" + std::to_string(level), 0) == 1;
-    default: return false;
+    case KindFirstPass:
+        return passes > 0;
+    case KindSecondPass:
+        return passes >= 2;
+    case KindThreeStars:
+        return HelpFunctions::GetStarsForLevel(level) == 3;
+    case KindInTime:
+        return PlayerPrefs::GetInt("FindInTime" + std::to_string(level), 0) == 1;
+    default:
+        return false;
     }
 }
 
 void StandItemController::ShowEarned() {
     TryShowParticles();
-    if (auto* picture = GetComponent<engine::Image>(); picture && CompletedItemSprite)
-        picture->sprite = CompletedItemSprite;
+    engine::Image* picture = ItemImage ? ItemImage.Get() : GetComponent<engine::Image>();
+    if (picture && CompletedItemSprite) picture->sprite = CompletedItemSprite;
     engine::Image* indicator = Indicator();
     engine::SpriteRef completed = CompletedIndicatorSprite();
     if (indicator && completed) indicator->sprite = completed;
@@ -91,21 +98,31 @@ void StandItemController::ShowEarned() {
 
 engine::Image* StandItemController::Indicator() const {
     switch (currentType) {
-    case KindFirstPass: return FirstPass.Get();
-    case KindSecondPass: return SecondPass.Get();
-    case KindThreeStars: return StarsImage.Get();
-    case KindInTime: return ClockImage.Get();
-    default: return nullptr;
+    case KindFirstPass:
+        return FirstPass.Get();
+    case KindSecondPass:
+        return SecondPass.Get();
+    case KindThreeStars:
+        return StarsImage.Get();
+    case KindInTime:
+        return ClockImage.Get();
+    default:
+        return nullptr;
     }
 }
 
 engine::SpriteRef StandItemController::CompletedIndicatorSprite() const {
     switch (currentType) {
-    case KindFirstPass: return CompletedFirstPassSprite;
-    case KindSecondPass: return CompletedSecondPassSprite;
-    case KindThreeStars: return CompletedStarsSprite;
-    case KindInTime: return CompletedClockSprite;
-    default: return {};
+    case KindFirstPass:
+        return CompletedFirstPassSprite;
+    case KindSecondPass:
+        return CompletedSecondPassSprite;
+    case KindThreeStars:
+        return CompletedStarsSprite;
+    case KindInTime:
+        return CompletedClockSprite;
+    default:
+        return {};
     }
 }
 
@@ -116,6 +133,16 @@ void StandItemController::TryShowParticles() {
     Particle->SetActive(true);
     PlayerPrefs::SetInt(key, 1);
     PlayerPrefs::Save();
+    if (auto* emitter = Particle->GetComponent<engine::ParticleEmitter>()) {
+        emitter->Play();
+        StartRoutine(StopSparkleLater());
+    }
+}
+
+engine::Routine StandItemController::StopSparkleLater() {
+    co_await engine::Wait(sparkleSeconds);
+    if (auto* emitter = Particle ? Particle->GetComponent<engine::ParticleEmitter>() : nullptr)
+        emitter->Stop();
 }
 
 void StandItemController::ShowTimeLimit() {
@@ -126,7 +153,9 @@ void StandItemController::ShowTimeLimit() {
     TimerText->text = std::to_string(time / 60) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
 }
 
-void StandItemController::LoadLevel() { StartAgain(false); }
+void StandItemController::LoadLevel() {
+    StartAgain(false);
+}
 
 void StandItemController::LoadLevelWithTimer() {
     if (StartAgain(true)) PlayerPrefs::Save();

@@ -28,6 +28,8 @@ public:
 
     std::int32_t currentType = KindFirstPass;
     engine::SpriteRef CompletedItemSprite;
+    // Where CompletedItemSprite shows; the reward's own picture when not set.
+    engine::Ref<engine::Image> ItemImage;
     engine::SpriteRef CompletedFirstPassSprite;
     engine::SpriteRef CompletedSecondPassSprite;
     engine::SpriteRef CompletedStarsSprite;
@@ -42,6 +44,9 @@ public:
     // The countdown of the timed start, in seconds; 0 takes the location's timeout from the
     // stand file.
     std::int32_t time = 0;
+
+    // A sparkle of particles stops emitting after this long (the last ones fade on).
+    static constexpr float sparkleSeconds = 1.5f;
 
     static void Describe(engine::Fields<StandItemController>& f);
     void OnEnable() override;
@@ -59,6 +64,7 @@ public:
 
 private:
     engine::Routine RefreshNextFrame();
+    engine::Routine StopSparkleLater();
     void ApplyLock(const std::string& levelName);
     void ShowEarned();
     engine::Image* Indicator() const;

@@ -13,14 +13,18 @@ void StandPanelManager::Describe(engine::Fields<StandPanelManager>& f) {
     f.method("Open", &StandPanelManager::Open).method("Close", &StandPanelManager::Close);
 }
 
-void StandPanelManager::Open() {
-    StandProgress::PlayMenuButton();
+void StandPanelManager::OnEnable() {
     closing_ = false;
-    gameObject()->SetActive(true);
     if (auto* fade = GetComponent<PanelFadeSwitches>()) {
+        // A panel faded out last time gets its opacities back before it grows.
         fade->resetPanel = true;
         fade->openPanel = true;
     }
+}
+
+void StandPanelManager::Open() {
+    StandProgress::PlayMenuButton();
+    gameObject()->SetActive(true);
 }
 
 void StandPanelManager::Close() {

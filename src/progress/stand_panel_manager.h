@@ -1,6 +1,7 @@
 #pragma once
-// The main menu's stand panel: it opens with its panel animation and closes by fading, then
-// hides half a second later (its close button and the back action call Close).
+// The main menu's stand panel: whenever it becomes active it opens with its panel animation
+// (whoever shows it); Close fades it and hides it half a second later (its close button and
+// the back action call it).
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 
@@ -15,6 +16,7 @@ public:
     static constexpr float closeDelay = 0.5f;
 
     static void Describe(engine::Fields<StandPanelManager>& f);
+    void OnEnable() override;
 
     void Open();
     void Close();

@@ -33,8 +33,8 @@ std::string StandProgress::ReplaySource() {
 void StandProgress::LogReplay(const std::string& levelName, int levelIndex) {
     auto* app = AppController::Instance.Get();
     if (app && app->GetLocationOnRoute() == levelName) return;
-    AnalyticsManager::LogEvent("ReplayLevel",
-                               {{"LevelName", levelName}, {"LevelIndex", levelIndex}, {"From", ReplaySource()}});
+    AnalyticsManager::LogEvent(
+        "ReplayLevel", {{"LevelName", levelName}, {"LevelIndex", levelIndex}, {"From", ReplaySource()}});
 }
 
 void StandProgress::StartLocation(const std::string& levelName) {

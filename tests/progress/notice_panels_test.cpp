@@ -62,7 +62,9 @@ public:
     progress_test::FadeSwitches& Fade(const std::string& path) const {
         return *Object(path)->GetComponent<progress_test::FadeSwitches>();
     }
-    game::GetMoreStarsPanel& Notice() const { return *Object("Notice")->GetComponent<game::GetMoreStarsPanel>(); }
+    game::GetMoreStarsPanel& Notice() const {
+        return *Object("Notice")->GetComponent<game::GetMoreStarsPanel>();
+    }
     void PressFire1() {
         engine::InputState::Current().buttonsDown.insert("Fire1");
         h.Step();
@@ -90,7 +92,8 @@ TEST_F(NoticePanelsTest, TheNoticeOpensItsTextsAndASecondLaterFire1ClosesIt) {
     Load();
     Notice().StartGetMoreStarsPanel();
     EXPECT_TRUE(Object("Notice")->activeSelf());
-    EXPECT_EQ(Object("Notice/Count/Label")->GetComponent<engine::Text>()->text, "5 more \u2605 open the next room");
+    EXPECT_EQ(Object("Notice/Count/Label")->GetComponent<engine::Text>()->text,
+              "5 more \u2605 open the next room");
     for (const char* text : {"Notice/Count", "Notice/First"}) {
         EXPECT_TRUE(Object(text)->activeSelf()) << text;
         EXPECT_TRUE(Fade(text).openPanel) << text;
@@ -110,19 +113,35 @@ TEST_F(NoticePanelsTest, TheNoticeOpensItsTextsAndASecondLaterFire1ClosesIt) {
     EXPECT_FALSE(Object("Notice")->activeSelf());
 }
 
-TEST_F(NoticePanelsTest, TheStandPanelFadesOutThenHides) {
+TEST_F(NoticePanelsTest, TheStandPanelGrowsWheneverItShowsAndFadesOutBeforeItHides) {
     Load();
+    auto& fade = Fade("MainStandPanel");
+    EXPECT_TRUE(fade.openPanel) << "shown with the scene";
     auto& panel = *Object("MainStandPanel")->GetComponent<game::StandPanelManager>();
     panel.Close();
-    EXPECT_TRUE(Fade("MainStandPanel").hidePanel);
+    EXPECT_TRUE(fade.hidePanel);
     h.StepSeconds(0.4);
     EXPECT_TRUE(Object("MainStandPanel")->activeSelf());
     h.StepSeconds(0.2);
     EXPECT_FALSE(Object("MainStandPanel")->activeSelf());
-    panel.Open();
-    EXPECT_TRUE(Object("MainStandPanel")->activeSelf());
-    EXPECT_TRUE(Fade("MainStandPanel").openPanel);
-    EXPECT_TRUE(Fade("MainStandPanel").resetPanel) << "a panel faded out gets its opacities back";
+
+    struct Case {
+        const char* what;
+        void (*show)(engine::GameObject*, game::StandPanelManager&);
+    } cases[] = {
+        {"its own Open", [](engine::GameObject*, game::StandPanelManager& p) { p.Open(); }},
+        {"another part setting it active",
+         [](engine::GameObject* o, game::StandPanelManager&) { o->SetActive(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object("MainStandPanel")->SetActive(false);
+        fade.openPanel = fade.resetPanel = fade.hidePanel = false;
+        c.show(Object("MainStandPanel"), panel);
+        EXPECT_TRUE(Object("MainStandPanel")->activeSelf());
+        EXPECT_TRUE(fade.openPanel);
+        EXPECT_TRUE(fade.resetPanel) << "a panel faded out gets its opacities back";
+    }
 }
 
 } // namespace

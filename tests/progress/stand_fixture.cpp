@@ -18,9 +18,9 @@ std::string RewardXml(const std::string& path, const std::string& name, int kind
     return "<object name=\"" + name + "\"><Image/><Button onClick=\"" + path + "/" + name +
            ":StandItemController." + (timed ? "LoadLevelWithTimer" : "LoadLevel") + "\"/>" +
            "<StandItemController currentType=\"" + std::to_string(kind) + "\" FirstPass=\"" + at +
-           "/Mark:Image\" SecondPass=\"" + at + "/Mark:Image\" StarsImage=\"" + at + "/Mark:Image\" ClockImage=\"" +
-           at + "/Mark:Image\" TimerText=\"" + at + "/Time:Text\" LockImage=\"" + at + "/Lock\" Particle=\"" + at +
-           "/Sparkle\"/>" +
+           "/Mark:Image\" SecondPass=\"" + at + "/Mark:Image\" StarsImage=\"" + at +
+           "/Mark:Image\" ClockImage=\"" + at + "/Mark:Image\" TimerText=\"" + at +
+           "/Time:Text\" LockImage=\"" + at + "/Lock\" Particle=\"" + at + "/Sparkle\"/>" +
            "<object name=\"Mark\"><Image/></object><object name=\"Time\"><Text/></object>"
            "<object name=\"Lock\"/><object name=\"Sparkle\" active=\"false\"/></object>";
 }
@@ -36,12 +36,12 @@ std::string Rewards(const std::string& path, const std::string& location) {
 
 std::string MapRow(const std::string& panel, const std::string& location, int index) {
     const std::string path = panel + "/" + location + "Row";
-    return "<object name=\"" + location + "Row\"><StandRowManager levelName=\"" + location + "\" levelIndex=\"" +
-           std::to_string(index) + "\" levelImage=\"@" + path + "/Picture:Button\" levelImageLock=\"@" + path +
-           "/PictureLock\" split=\"@" + panel + "/" + location + "Split\"/>" +
-           "<object name=\"Picture\"><Image/><Button onClick=\"" + path +
-           ":StandRowManager.LoadLevel\"/></object><object name=\"PictureLock\"/>" +
-           Rewards(path, location) + "</object><object name=\"" + location + "Split\"/>";
+    return "<object name=\"" + location + "Row\"><StandRowManager levelName=\"" + location +
+           "\" levelIndex=\"" + std::to_string(index) + "\" levelImage=\"@" + path +
+           "/Picture:Button\" levelImageLock=\"@" + path + "/PictureLock\" split=\"@" + panel + "/" +
+           location + "Split\"/>" + "<object name=\"Picture\"><Image/><Button onClick=\"" + path +
+           ":StandRowManager.LoadLevel\"/></object><object name=\"PictureLock\"/>" + Rewards(path, location) +
+           "</object><object name=\"" + location + "Split\"/>";
 }
 
 std::string EndScreenRow(const std::string& content, const std::string& location) {
@@ -62,9 +62,13 @@ std::string LocationScene(const std::string& name) {
 
 } // namespace
 
-StandGame::StandGame() { game::Debuger::EnableLog() = true; }
+StandGame::StandGame() {
+    game::Debuger::EnableLog() = true;
+}
 
-StandGame::~StandGame() { game::Debuger::EnableLog() = true; }
+StandGame::~StandGame() {
+    game::Debuger::EnableLog() = true;
+}
 
 void StandGame::Write(const StandSetup& setup) {
     h.WriteBuildList({"PreMenu", "MainMenu", "Workshop", "Kitchen", "LoadScreen"});
@@ -72,18 +76,20 @@ void StandGame::Write(const StandSetup& setup) {
   <AppController/><KivoPlayer/><GUIParameters/><TAGsManager/><KivoPurchasing/><AudioManager/><ADsManager/>
 </object></scene>)");
     const std::string panel = "DialogCanvas/MainStandPanel";
-    h.WriteContent("Scenes/MainMenu.xml",
-                   "<scene name=\"MainMenu\"><object name=\"DialogCanvas\"><Canvas/>"
-                   "<object name=\"MainStandPanel\" active=\"false\">" +
-                       MapRow(panel, "Workshop", 1) + MapRow(panel, "Kitchen", 2) + "</object></object></scene>");
+    h.WriteContent("Scenes/MainMenu.xml", "<scene name=\"MainMenu\"><object name=\"DialogCanvas\"><Canvas/>"
+                                          "<object name=\"MainStandPanel\" active=\"false\">" +
+                                              MapRow(panel, "Workshop", 1) + MapRow(panel, "Kitchen", 2) +
+                                              "</object></object></scene>");
     h.WriteContent("Scenes/Workshop.xml", LocationScene("Workshop"));
     h.WriteContent("Scenes/Kitchen.xml", LocationScene("Kitchen"));
     h.WriteContent("Scenes/LoadScreen.xml", R"(<scene name="LoadScreen"><object name="Root"/></scene>)");
     h.WriteContent("Resources/Images/Map/gamemap.xml",
                    R"(<gamemap><location name="Workshop" file="Workshop.xml"/>
                       <location name="Kitchen" file="Kitchen.xml"/></gamemap>)");
-    h.WriteContent("Resources/Levels/Workshop.xml", R"(<scene name="Workshop" baseScore="10000" itemScore="100" baseTime="300"/>)");
-    h.WriteContent("Resources/Levels/Kitchen.xml", R"(<scene name="Kitchen" baseScore="10000" itemScore="100" baseTime="300"/>)");
+    h.WriteContent("Resources/Levels/Workshop.xml",
+                   R"(<scene name="Workshop" baseScore="10000" itemScore="100" baseTime="300"/>)");
+    h.WriteContent("Resources/Levels/Kitchen.xml",
+                   R"(<scene name="Kitchen" baseScore="10000" itemScore="100" baseTime="300"/>)");
     h.WriteContent("Resources/Images/Map/stand.xml", "<stand>" + setup.standRewards + "</stand>");
     if (!setup.route.empty())
         h.WriteContent("Resources/Images/Map/route.xml", "<route>" + setup.route + "</route>");

@@ -22,7 +22,8 @@ using progress_test::StandSetup;
 const std::string kPanel = "DialogCanvas/MainStandPanel";
 const std::string kWorkshop = kPanel + "/WorkshopRow";
 const char* kKinds[] = {"FirstPass", "SecondPass", "Stars", "Clock"};
-const std::string kRoute = R"(<routePoint step="s1" location="Workshop"/><routePoint step="s2" location="Kitchen"/>)";
+const std::string kRoute =
+    R"(<routePoint step="s1" location="Workshop"/><routePoint step="s2" location="Kitchen"/>)";
 
 std::string RewardPath(const std::string& row, int kind) {
     return row + "/" + row.substr(row.rfind('/') + 1, row.size() - row.rfind('/') - 4) + "_" + kKinds[kind];
@@ -147,7 +148,8 @@ TEST(StandLock, ARewardOfALocationNotReachedCannotBePressed) {
         game.OpenStand();
         for (int kind = 0; kind < 4; ++kind) {
             const std::string path = RewardPath(kPanel + "/KitchenRow", kind);
-            EXPECT_EQ(StandGame::Object(path)->GetComponent<engine::Button>()->interactable, !c.kitchenLocked);
+            EXPECT_EQ(StandGame::Object(path)->GetComponent<engine::Button>()->interactable,
+                      !c.kitchenLocked);
             EXPECT_EQ(StandGame::Object(path + "/Lock")->activeSelf(), c.kitchenLocked);
         }
         EXPECT_TRUE(StandGame::Object(RewardPath(kWorkshop, 0))->GetComponent<engine::Button>()->interactable)
@@ -197,7 +199,8 @@ TEST(StandEndScreen, OnlyTheRowOfTheLocationJustFinishedShows) {
         game.h.Step(2);
         for (const char* location : {"Workshop", "Kitchen"}) {
             const bool expected = c.shown && std::string(location) == c.shown;
-            EXPECT_EQ(StandGame::Object(content + "/" + location + "Row")->activeSelf(), expected) << location;
+            EXPECT_EQ(StandGame::Object(content + "/" + location + "Row")->activeSelf(), expected)
+                << location;
             EXPECT_FALSE(StandGame::Object(content + "/" + location + "Split")->activeSelf()) << location;
         }
         if (c.shown) {
@@ -214,7 +217,8 @@ TEST_F(StandFixture, AnEndScreenRowOfALocationNotReachedStaysHidden) {
     Start("Kitchen");
     Object("EndScreenCanvas/EndScreen")->SetActive(true);
     h.Step(2);
-    EXPECT_FALSE(Object("EndScreenCanvas/EndScreen/StandInLinePanel/ViewportPanel/ContentPanel/KitchenRow")->activeSelf());
+    EXPECT_FALSE(Object("EndScreenCanvas/EndScreen/StandInLinePanel/ViewportPanel/ContentPanel/KitchenRow")
+                     ->activeSelf());
 }
 
 TEST_F(StandFixture, TheTimedStartStoresTheLimitAndReportsTheReplay) {
@@ -229,9 +233,10 @@ TEST_F(StandFixture, TheTimedStartStoresTheLimitAndReportsTheReplay) {
     EXPECT_EQ(PlayerPrefs::GetInt("timer"), 240);
     EXPECT_FALSE(PlayerPrefs::Current()->HasUnsavedChanges()) << "saved before the scene changes";
     EXPECT_TRUE(h.log().Contains("重新进入关卡"));
-    EXPECT_NE(AnalyticsRecord().find(
-                  R"("event":"ReplayLevel","parameters":{"LevelName":"Workshop","LevelIndex":2,"From":"Map Stand"})"),
-              std::string::npos)
+    EXPECT_NE(
+        AnalyticsRecord().find(
+            R"("event":"ReplayLevel","parameters":{"LevelName":"Workshop","LevelIndex":2,"From":"Map Stand"})"),
+        std::string::npos)
         << AnalyticsRecord();
     EXPECT_EQ(App().kivoPlayer->FeaturePreviewHint(), 3);
     h.StepSeconds(0.25); // the load waits 0.1 s for its activity indicator
@@ -247,10 +252,13 @@ TEST(StandStart, ALocationStartsFromARewardOrARowPicture) {
         std::string route;
         bool timer;
     };
-    const std::string content = "EndScreenCanvas/EndScreen/StandInLinePanel/ViewportPanel/ContentPanel/KitchenRow";
+    const std::string content =
+        "EndScreenCanvas/EndScreen/StandInLinePanel/ViewportPanel/ContentPanel/KitchenRow";
     const Case cases[] = {
-        {"a reward on the end screen", "Kitchen", "/Kitchen_FirstPass", R"("LevelName":"Kitchen","LevelIndex":3,"From":"WinScreen Stand")", "", false},
-        {"the map row's picture", "MainMenu", "Picture", R"("LevelName":"Kitchen","LevelIndex":2,"From":"Map Stand")", "", false},
+        {"a reward on the end screen", "Kitchen", "/Kitchen_FirstPass",
+         R"("LevelName":"Kitchen","LevelIndex":3,"From":"WinScreen Stand")", "", false},
+        {"the map row's picture", "MainMenu", "Picture",
+         R"("LevelName":"Kitchen","LevelIndex":2,"From":"Map Stand")", "", false},
         {"the route's current location", "MainMenu", "Picture", nullptr, kRoute, false},
     };
     for (const auto& c : cases) {
@@ -272,7 +280,8 @@ TEST(StandStart, ALocationStartsFromARewardOrARowPicture) {
         StandGame::Object(row + c.press)->GetComponent<engine::Button>()->onClick.Invoke();
         const std::string record = game.AnalyticsRecord();
         if (c.from)
-            EXPECT_NE(record.find(std::string(R"("event":"ReplayLevel","parameters":{)") + c.from), std::string::npos)
+            EXPECT_NE(record.find(std::string(R"("event":"ReplayLevel","parameters":{)") + c.from),
+                      std::string::npos)
                 << record;
         else
             EXPECT_EQ(record.find("ReplayLevel"), std::string::npos) << record;
