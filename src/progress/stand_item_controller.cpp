@@ -65,7 +65,7 @@ void StandItemController::Refresh() {
 void StandItemController::ApplyLock(const std::string& levelName) {
     const bool locked = StandProgress::IsLocked(levelName);
     if (auto* button = GetComponent<engine::Button>()) button->interactable = !locked;
-    if (!locked) LockImage->SetActive(false);
+    LockImage->SetActive(locked);
 }
 
 bool StandItemController::IsEarned() const {
