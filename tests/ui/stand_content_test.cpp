@@ -69,7 +69,8 @@ public:
 
 TEST_F(StandContentTest, TheStandPanelHasARowPerLocationAndLocksWhatAFreshPlayerHasNotReached) {
     StartWorkshop();
-    GameObject* panel = engine::InstantiateTemplate("Templates/Map/StandPanel", GameObject::Find("GUIPanelCanvas"));
+    GameObject* panel =
+        engine::InstantiateTemplate("Templates/Map/StandPanel", GameObject::Find("GUIPanelCanvas"));
     ASSERT_NE(panel, nullptr) << h.Problems();
     EXPECT_EQ(panel->name(), "MainStandPanel");
     EXPECT_FALSE(panel->activeSelf()) << "the menu opens it";
@@ -80,7 +81,9 @@ TEST_F(StandContentTest, TheStandPanelHasARowPerLocationAndLocksWhatAFreshPlayer
     h.Step(2);
     const std::string content = "Panel/Scroll/Content/";
     auto plaque = [&](const char* location) {
-        return panel->FindChild(content + location + "Row/Picture")->GetComponent<engine::Button>()->interactable;
+        return panel->FindChild(content + location + "Row/Picture")
+            ->GetComponent<engine::Button>()
+            ->interactable;
     };
     EXPECT_TRUE(plaque("Workshop")) << "the route starts there";
     EXPECT_FALSE(plaque("Kitchen"));
@@ -92,8 +95,9 @@ TEST_F(StandContentTest, TheStandPanelHasARowPerLocationAndLocksWhatAFreshPlayer
 
 TEST_F(StandContentTest, TheWorkshopsEndScreenKeepsOnlyItsOwnRowWhereTheHelpTourLooks) {
     StartWorkshop();
-    GameObject* content = GameObject::Find("EndScreenCanvas")->FindChild(
-        std::string("EndScreen/Panel/") + game::InfoPanelManager::standRowPath);
+    GameObject* content =
+        GameObject::Find("EndScreenCanvas")
+            ->FindChild(std::string("EndScreen/Panel/") + game::InfoPanelManager::standRowPath);
     ASSERT_NE(content, nullptr);
     ExpectRowsMatchTheStandFile(content);
 
