@@ -5,6 +5,10 @@
 
 #include "app/event_manager.h"
 #include "app/prefs_tools.h"
+#include "progress/stand_item_controller.h"
+
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/graphics/text.h"
 #include "engine/widgets/button.h"
 
@@ -125,6 +129,40 @@ TEST_F(PlayFixture, TimedModeCountsTheLocationsTimeDown) {
     // A find in timed mode keeps the clock in the score text.
     Pick("a")->Pick();
     EXPECT_EQ(logic.score->text, "01:29");
+}
+
+// The stand's in-time reward starts its location with the countdown: the limit it stores is
+// taken by the next find game, which counts the location's time down from the start.
+TEST_F(PlayFixture, TheStandsTimedStartOpensTheFindGameWithItsCountdown) {
+    Location loc = TwoItems();
+    loc.timeout = 90;
+    Write(loc);
+    // The main menu's stand: the Kitchen's row with its in-time reward (its limit from the stand file).
+    h.WriteContent("Scenes/MainMenu.xml", R"(<scene name="MainMenu"><object name="Stand">
+  <object name="KitchenRow"><StandRowManager levelName="Kitchen" levelIndex="2" levelImage="@Stand/KitchenRow/Picture:Button"/>
+    <object name="Picture"><Button/></object>
+    <object name="KitchenClockReward"><StandItemController currentType="3"/></object>
+  </object></object></scene>)");
+    ASSERT_TRUE(h.LoadScene("PreMenu")) << h.Problems();
+    h.Step();
+    ASSERT_TRUE(h.LoadScene("MainMenu")) << h.Problems();
+    h.Step(2);
+    auto* reward = engine::GameObject::Find("Stand/KitchenRow/KitchenClockReward");
+    ASSERT_NE(reward, nullptr) << h.Problems();
+    reward->GetComponent<game::StandItemController>()->LoadLevelWithTimer();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("timer"), 90);
+
+    h.StepSeconds(0.25); // the load waits 0.1 s for its activity indicator
+    ASSERT_EQ(engine::SceneManager::Get().GetActiveScene().name(), "Kitchen");
+    GiveSprites();
+    auto* logic = game::GameLogicFind::Instance.Get();
+    ASSERT_NE(logic, nullptr) << h.Problems();
+    logic->InitGameLogic();
+    EXPECT_TRUE(logic->isTimer);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("timer", -1), 0) << "used up by this start";
+    EXPECT_EQ(logic->score->text, "01:30");
+    h.StepSeconds(1);
+    EXPECT_EQ(logic->score->text, "01:29");
 }
 
 TEST_F(PlayFixture, TimeOverOpensThePanelAndResetTimerRestartsIt) {

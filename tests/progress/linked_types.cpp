@@ -4,9 +4,14 @@
 #include "progress/progress_fixture.h"
 #include "progress/progress_types.h"
 
+namespace progress_test {
+void RegisterNoticeTypes(engine::ComponentRegistry& registry);
+}
+
 void testing_support::RegisterLinkedTypes(engine::ComponentRegistry& registry) {
     RegisterEngineUnderTheGame(registry);
     game::RegisterAppTypes(registry);
     game::RegisterProgressTypes(registry);
     progress_test::RegisterFixtureTypes(registry);
+    progress_test::RegisterNoticeTypes(registry);
 }
