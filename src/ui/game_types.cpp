@@ -5,6 +5,7 @@
 #include "play/play_types.h"
 #include "progress/progress_types.h"
 #include "rules/rules_types.h"
+#include "scripts/scripts_types.h"
 #include "ui/ui_types.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry) {
     RegisterProgressTypes(registry);
     RegisterRulesTypes(registry);
     RegisterPlayTypes(registry);
+    RegisterScriptsTypes(registry);
     RegisterHintsTypes(registry);
     RegisterUiTypes(registry);
 }
