@@ -66,10 +66,11 @@ void MenuButtons::MusicAndSoundButton() {
     auto* app = AppController::Instance.Get();
     if (!app) return;
     const float sound = app->SoundVolume();
-    if (sound < 0.99f && sound > 0.01f) return;
-    const float both = Switched(sound);
-    app->SetSoundVolume(both);
-    app->SetMusicVolume(both);
+    if (sound >= 0.99f || sound <= 0.01f) {
+        const float both = Switched(sound);
+        app->SetSoundVolume(both);
+        app->SetMusicVolume(both);
+    }
     ApplyVolumes(*app);
 }
 
