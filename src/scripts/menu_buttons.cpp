@@ -124,7 +124,8 @@ void MenuButtons::OpenPanel(GameObject* panel) {
     Debuger::Log("打开的面板的名称：" + panel->name());
     if (HasBanner(panel)) engine::ChannelSdk::Current().ShowBanner("0");
     if (panel->name() == "MainStandPanel") StartRoutine(ShowInterstitialSoon());
-    Fade(panel, false, true, false);
+    // A panel closed with Back was faded out; it opens with its own opacities again.
+    Fade(panel, true, true, false);
 }
 
 bool MenuButtons::HasBanner(const GameObject* panel) {

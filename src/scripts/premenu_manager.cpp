@@ -119,6 +119,7 @@ void PremenuManager::LoadNextScene() {
 }
 
 engine::Routine PremenuManager::LoadNextSceneRoutine() {
+    ShowTapNotice(false);
     if (activityIndicator) activityIndicator->SetActive(true);
     co_await engine::Wait(indicatorSeconds);
     auto* app = AppController::Instance.Get();

@@ -70,6 +70,7 @@ TEST_F(MenuButtonsTest, PanelsOpenThroughTheirFadeTheOptionsWithTheBannerTheStan
     Buttons().OpenPanelAt("DialogCanvas/Options");
     EXPECT_TRUE(Object("DialogCanvas/Options")->activeSelf());
     EXPECT_TRUE(Fade("DialogCanvas/Options").openPanel);
+    EXPECT_TRUE(Fade("DialogCanvas/Options").resetPanel) << "a panel faded out by Back would open unseen";
     EXPECT_TRUE(Logged("打开的面板的名称：Options"));
     EXPECT_EQ(sdk.bannersShown, 1);
     EXPECT_EQ(sdk.bannerMessage, "0");
