@@ -63,7 +63,8 @@ TEST_F(StartMenusDemoTest, TheMenuLoadsCleanlyWithItsBarAndSwitches) {
     for (const char* button : {"PlayButton", "StandButton", "ShopMenuButton", "OptionsButton", "ExitButton"})
         EXPECT_TRUE(Shown(std::string("MenuCanvas/MenuBar/") + button)) << button;
     for (const char* name : {"SoundButton", "MusicButton"}) {
-        auto* look = At(std::string("DialogCanvas/Options/OptionsPanel/") + name)->GetComponent<game::VolumeSetter>();
+        auto* look =
+            At(std::string("DialogCanvas/Options/OptionsPanel/") + name)->GetComponent<game::VolumeSetter>();
         ASSERT_NE(look, nullptr) << name;
         EXPECT_TRUE(look->OffGO) << name << " has no off picture";
     }
