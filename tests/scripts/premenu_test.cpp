@@ -66,7 +66,7 @@ TEST_F(PremenuTest, ATapBeforeTwoSecondsDoesNothingAndOneAfterLoadsBeforeTheTime
     h.StepSeconds(1);
     Tap();
     h.StepSeconds(0.5);
-    EXPECT_TRUE(OnSplash());
+    ASSERT_TRUE(OnSplash()) << "a tap before two seconds opened the location";
     EXPECT_FALSE(Premenu().press);
     EXPECT_FALSE(Premenu().readyToSkip);
     h.StepSeconds(0.6); // past two seconds
