@@ -70,6 +70,24 @@ public:
     static inline const std::string showBanner = "false";
     static inline const std::string useVungle = "true";
     static inline const std::string useAdDeals = "true";
+    // Outside pages the start menu opens (http or https only: the link opener refuses any
+    // other scheme). The game's own id in the stores, the maker's social page, the game's
+    // rating page and the maker's developer page in each store of the Android sub-platform
+    // (both Amazon variants share Amazon's). A product sets its own; docs/menus.md.
+    static inline const std::string applicationId = "com.curiogames.clockmakershouse";
+    static inline const std::string socialPageURL = "https://www.facebook.com/curiogames";
+    static inline const std::string rateURLGooglePlay =
+        "https://play.google.com/store/apps/details?id=com.curiogames.clockmakershouse";
+    static inline const std::string rateURLSamsung =
+        "https://galaxystore.samsung.com/detail/com.curiogames.clockmakershouse";
+    static inline const std::string rateURLAmazon =
+        "https://www.amazon.com/gp/mas/dl/android?p=com.curiogames.clockmakershouse";
+    static inline const std::string moreGamesURLGooglePlay =
+        "https://play.google.com/store/apps/developer?id=Curio+Games";
+    static inline const std::string moreGamesURLSamsung =
+        "https://galaxystore.samsung.com/sellerApps/curiogames";
+    static inline const std::string moreGamesURLAmazon =
+        "https://www.amazon.com/gp/mas/dl/android?p=com.curiogames.clockmakershouse&showAll=1";
 };
 
 } // namespace game

@@ -26,7 +26,7 @@ const char* AutoplayOptions::Usage() {
            "  --content DIR  the game's content folder\n"
            "  --record FILE  keep the run's taps in FILE; curio --replay FILE plays them again\n"
            "  --hints N      tap the hint button N times in the first location played\n"
-           "  --from-splash  start at the splash and open the first location with the menu's Play\n"
+           "  --from-splash  start at the splash and tap it: it opens the last played location\n"
            "  --data-dir DIR play on the player's data in DIR (made when missing) and keep it\n"
            "  --verbose      keep the game's information lines on\n";
 }

@@ -9,7 +9,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/host/host.h"
 #include "engine/io/resources.h"
+#include "engine/platform/screen.h"
 #include "hints/game_buttons_panel.h"
+#include "scripts/premenu_manager.h"
 #include "tools/autoplay_dialogs.h"
 #include "tools/autoplay_pointer.h"
 #include "tools/autoplay_strategies.h"
@@ -35,7 +37,8 @@ int AutoplaySession::Run() {
     }
     if (!Start(plan.front())) return 2;
     if (options_.fromSplash && !ReachFromMenu(plan.front().location)) {
-        std::fprintf(stderr, "curio autoplay: the menu did not open \"%s\"\n", plan.front().location.c_str());
+        std::fprintf(stderr, "curio autoplay: the splash did not lead to \"%s\"\n",
+                     plan.front().location.c_str());
         host_->Finish();
         return 1;
     }
@@ -175,6 +178,8 @@ bool AutoplaySession::AnswerHintTour(double& lastTap) {
     return true;
 }
 
+// The splash opens the last played location (the first on a fresh data folder) after a tap
+// once it takes them; where it opens the menu instead, the menu's Play goes on.
 bool AutoplaySession::ReachFromMenu(const std::string& location) {
     auto& scenes = engine::SceneManager::Get();
     const double start = Now();
@@ -183,12 +188,20 @@ bool AutoplaySession::ReachFromMenu(const std::string& location) {
         if (Now() - start > endDialogGoesSeconds + endDialogComesSeconds) return false;
         // One press a second, as for a dialog: a menu still fading in ignores the first.
         if (!pointer_->busy() && !scenes.isLoading() && (lastTap < 0 || Now() - lastTap >= 1))
-            if (auto* play = AutoplayDialogs::PlayButton())
-                if (auto point = AutoplayTapPoints::Point(play); point && pointer_->Tap(*point))
-                    lastTap = Now();
+            if (auto point = SplashOrPlayPoint(); point && pointer_->Tap(*point)) lastTap = Now();
         if (!Step()) return false;
     }
     return true;
+}
+
+std::optional<engine::Vector2> AutoplaySession::SplashOrPlayPoint() {
+    for (auto& root : engine::SceneManager::Get().GetActiveScene().roots())
+        if (auto* splash = root->GetComponent<PremenuManager>()) {
+            if (!splash->readyToSkip || splash->press) return std::nullopt;
+            return engine::Vector2{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+        }
+    auto* play = AutoplayDialogs::PlayButton();
+    return play ? AutoplayTapPoints::Point(play) : std::nullopt;
 }
 
 bool AutoplaySession::TapHintButton(double start) {

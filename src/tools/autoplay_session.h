@@ -4,10 +4,12 @@
 // the pointer (the host's input, as a player's taps), its end dialog answered, and one line
 // printed. With the whole route the locations come in story order in the same run, so what
 // one location stores the next one sees.
+#include "engine/base/math_types.h"
 #include "tools/autoplay_options.h"
 #include "tools/autoplay_result.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,9 +54,13 @@ private:
     void AnswerEndDialog();
     // Taps the hint tour's dark pieces while the tour shows them (true then: the room waits).
     bool AnswerHintTour(double& lastTap);
-    // From the splash: waits for the menu and presses its Play until `location` is open;
-    // false when it does not open in time.
+    // From the splash: taps the splash once it takes taps (it opens the last played location),
+    // or presses the menu's Play where the menu shows, until `location` is open; false when it
+    // does not open in time.
     bool ReachFromMenu(const std::string& location);
+    // Where to tap next on the way: the splash's middle, the menu's Play; none while neither
+    // takes a tap.
+    std::optional<engine::Vector2> SplashOrPlayPoint();
     // Taps the hint button while taps of --hints are left (true then: the tap is under way).
     bool TapHintButton(double start);
     // One frame with the pointer's events; false when the game is over (it quit).

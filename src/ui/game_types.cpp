@@ -6,6 +6,7 @@
 #include "progress/progress_types.h"
 #include "rules/rules_types.h"
 #include "services/services_types.h"
+#include "scripts/scripts_types.h"
 #include "ui/ui_types.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry) {
     RegisterProgressTypes(registry);
     RegisterRulesTypes(registry);
     RegisterPlayTypes(registry);
+    RegisterScriptsTypes(registry);
     RegisterHintsTypes(registry);
     RegisterServicesTypes(registry);
     RegisterUiTypes(registry);

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # A player's first two locations on one data folder, replayed from records made by
 # `curio autoplay --record` (taps through the same input path as a player's):
-#   first_two_locations.record                 from the splash on a fresh data folder, the menu's
-#                                              Play opens the Workshop, the hint
+#   first_two_locations.record                 from the splash on a fresh data folder, a tap
+#                                              on it opens the Workshop, the hint
 #                                              button tapped once, played to the end screen,
 #                                              its help tour tapped through and Next pressed;
 #   first_two_locations_kitchen.record         the Kitchen played to its end screen and Next;
 #   first_two_locations_workshop_again.record  the Workshop a second time.
 # Between the runs the store (prefs.sqlite) must hold what was earned, a new run from the splash
 # on the same folder must keep it, and the second Workshop must ask for other objects.
-# The Kitchen starts from its own record because the menu's button opens only the Workshop
-# for now: no tap reaches the Kitchen from the menu yet.
+# The Kitchen starts from its own record because the map has no level buttons yet: no tap
+# reaches the Kitchen from the menu.
 # Remake the records (same commands, one data folder, in this order) when the art or lists
 # change:
 #   curio autoplay --scene Workshop --from-splash --hints 1 --data-dir D \
@@ -72,10 +72,12 @@ expect "$data" HintNum 2 "one of the three hints used"
 played=$(pref "$data" PlayedItems_2 | tr ',' '\n' | sed '/^$/d' | sort)
 [ "$played" = "$first" ] || fail "the Workshop's played items ($(echo $played)) are not the words listed ($(echo $first))"
 
-# A new run from the splash on the same folder reaches the menu and keeps what was earned.
-"$curio" --headless --content "$src/content" --data-dir "$data" --frames 300 --fixed-dt 0.0166 \
+# A new run from the splash on the same folder opens the last played location (the splash's
+# five seconds, then the load) and keeps what was earned.
+"$curio" --headless --content "$src/content" --data-dir "$data" --frames 400 --fixed-dt 0.0166 \
   --verbose > "$work/again.txt" 2>&1 || { cat "$work/again.txt"; fail "the second run did not start"; }
-grep -q 'SCENE: loaded "MainMenu"' "$work/again.txt" || { cat "$work/again.txt"; fail "the second run did not reach the menu"; }
+grep -q 'SCENE: loaded "Workshop"' "$work/again.txt" ||
+  { cat "$work/again.txt"; fail "the second run did not open the last played location"; }
 expect "$data" Stars_L2 "$stars" "the second run kept the stars"
 expect "$data" routeStepIndex 1 "the second run kept the route step"
 expect "$data" PassedLevelsCount 1 "the second run kept the passed count"

@@ -16,10 +16,11 @@ for signal in TERM INT; do
     > "$log" 2>&1 &
   pid=$!
   for _ in $(seq 100); do
-    grep -q 'SCENE: loaded "MainMenu"' "$log" && break
+    grep -q 'SCENE: loaded "Workshop"' "$log" && break
     sleep 0.1
   done
-  grep -q 'SCENE: loaded "MainMenu"' "$log" || { kill -KILL $pid; cat "$log"; fail "SIG$signal: the run never reached the menu"; }
+  # The splash opens the first location by itself after five seconds.
+  grep -q 'SCENE: loaded "Workshop"' "$log" || { kill -KILL $pid; cat "$log"; fail "SIG$signal: the run never reached the first location"; }
   kill -"$signal" $pid
   # Liveness, not speed: far longer than a frame takes, far shorter than the run would.
   for _ in $(seq 100); do

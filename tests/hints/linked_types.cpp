@@ -1,14 +1,16 @@
-// test_hints links the in-scene controls and everything below them.
+// test_hints links the in-scene controls and everything below them (the start menus too).
 #include "harness/linked_types.h"
 #include "app/app_types.h"
 #include "hints/hints_types.h"
 #include "play/play_types.h"
 #include "rules/rules_types.h"
+#include "scripts/scripts_types.h"
 
 void testing_support::RegisterLinkedTypes(engine::ComponentRegistry& registry) {
     RegisterEngineUnderTheGame(registry);
     game::RegisterAppTypes(registry);
     game::RegisterRulesTypes(registry);
     game::RegisterPlayTypes(registry);
+    game::RegisterScriptsTypes(registry);
     game::RegisterHintsTypes(registry);
 }
