@@ -2,6 +2,7 @@
 // The application's message dialog ("Dialog" under "DialogCanvas", made by
 // AppController::DisplayDialog): a title and a text, each a localisation key or plain text,
 // and an OK button that closes it.
+#include "app/back_button_target.h"
 #include "app/message_dialog_panel.h"
 
 #include "engine/core/component.h"
@@ -14,7 +15,7 @@ template <class T> class Fields;
 
 namespace game {
 
-class MessageDialog : public engine::Behaviour, public MessageDialogPanel {
+class MessageDialog : public engine::Behaviour, public MessageDialogPanel, public BackButtonTarget {
 public:
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> info;
@@ -23,6 +24,8 @@ public:
     void SetDialog(const std::string& titleKey, const std::string& infoKey) override;
     // The OK button: the dialog goes away.
     void Close();
+    // The back key is the OK button.
+    void OnBackAction(BackAction) override { Close(); }
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 // player) and an activity indicator while a store request runs. It takes the taps of the
 // scene below while open. Closing it may offer a bonus dialog once per installation and
 // returns to the energy dialog when it was opened from there.
+#include "app/back_button_target.h"
 #include "app/shop_dialog.h"
 
 #include "engine/core/component.h"
@@ -23,7 +24,7 @@ namespace game {
 class ShopItemScript;
 struct KivoProduct;
 
-class ShopPanelManager : public engine::Behaviour, public ShopDialog {
+class ShopPanelManager : public engine::Behaviour, public ShopDialog, public BackButtonTarget {
 public:
     // The first one made (while it lives).
     static inline engine::Ref<ShopPanelManager> Instance;
@@ -49,6 +50,8 @@ public:
 
     void OpenShopDialog() override;
     void CloseDialog();
+    // The back key closes the shop as its close button does.
+    void OnBackAction(BackAction) override { ButtonClosePressed(); }
     void ButtonClosePressed();
     void ButtonRestorePressed();
     void ShopItemClick(const std::string& itemID);

@@ -55,11 +55,11 @@ TEST_F(MenuButtonsTest, PlayOpensTheNextLocation) {
 
 TEST_F(MenuButtonsTest, TheShopOpensItselfThroughItsFadeAndIsCounted) {
     EnterMenu();
-    Buttons().ShopButtonAt("DialogCanvas/ShopPanel");
-    EXPECT_EQ(On<menus_test::ShopFake>("DialogCanvas/ShopPanel").opened, 1);
-    EXPECT_TRUE(Object("DialogCanvas/ShopPanel")->activeSelf());
-    EXPECT_TRUE(Fade("DialogCanvas/ShopPanel").resetPanel);
-    EXPECT_TRUE(Fade("DialogCanvas/ShopPanel").openPanel);
+    Buttons().ShopButtonAt("DialogCanvas/Shop");
+    EXPECT_EQ(On<menus_test::ShopFake>("DialogCanvas/Shop").opened, 1);
+    EXPECT_TRUE(Object("DialogCanvas/Shop")->activeSelf());
+    EXPECT_TRUE(Fade("DialogCanvas/Shop").resetPanel);
+    EXPECT_TRUE(Fade("DialogCanvas/Shop").openPanel);
     auto events = Events("OpenShop");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["parameters"]["LevelName"], "Map");

@@ -155,7 +155,7 @@ struct MenusFixture : app_test::FlowFixture {
     </object>
     <object name="ResetDialog" active="false"><FadeFake/></object>
     <object name="MainStandPanel" active="false"><FadeFake/></object>
-    <object name="ShopPanel" active="false"><FadeFake/><ShopFake/></object>
+    <object name="Shop" active="false"><FadeFake/><ShopFake/></object>
   </object>
   <object name="PrescriptCanvas" active="false"><object name="Panel"><LoaderFake/></object></object>
   <object name="Map"><object name="Scroll"><object name="SelectLevels">

@@ -69,7 +69,7 @@ TEST_F(StartMenusDemoTest, TheMenuLoadsCleanlyWithItsBarAndSwitches) {
         EXPECT_TRUE(look->OffGO) << name << " has no off picture";
     }
     EXPECT_FALSE(Shown("DialogCanvas/MainStandPanel"));
-    EXPECT_FALSE(Shown("DialogCanvas/ShopPanel"));
+    EXPECT_FALSE(Shown("DialogCanvas/Shop"));
 }
 
 TEST_F(StartMenusDemoTest, TheBackKeyClosesTheResetQuestionThenTheOptions) {

@@ -28,7 +28,7 @@ struct WorkshopShopTest : ui_test::WorkshopFixture {
         h.StepSeconds(0.5);
         Tap(Hud("PopupMenuPanel/Shop"));
         h.StepSeconds(0.5);
-        GameObject* shop = GameObject::Find("GUIPanelCanvas")->FindChild("ShopPanel");
+        GameObject* shop = GameObject::Find("GUIPanelCanvas")->FindChild("Shop");
         return shop ? shop->GetComponent<game::ShopPanelManager>() : nullptr;
     }
     static std::string Text(GameObject* o) { return o->GetComponent<engine::Text>()->text; }
