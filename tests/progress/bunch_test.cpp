@@ -94,7 +94,8 @@ TEST_F(MapFixture, AHiddenLocationStaysOffTheBunchAndClosingHidesTheRest) {
 }
 
 TEST_F(MapFixture, ThePointerShowsWhenTheRoutesLocationIsInTheBunch) {
-    const char* route = R"(<routePoint step="start" location="Workshop"/><routePoint step="boxes" location="Attic"/>)";
+    const char* route =
+        R"(<routePoint step="start" location="Workshop"/><routePoint step="boxes" location="Attic"/>)";
     Start({.route = route});
     App().JumpToStep("start");
     ReloadMenu();

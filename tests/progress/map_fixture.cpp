@@ -38,11 +38,13 @@ std::string ButtonXml(int n, const MapSetup& setup) {
     std::string extra = n <= 2 ? " levelInBunch=\"true\"" : "";
     for (auto& [button, fields] : setup.buttonFields)
         if (button == n) extra += " " + fields;
-    return "<object name=\"" + name + "\"><RectTransform anchorMin=\"" + Anchor(n) + "\" anchorMax=\"" + Anchor(n) +
+    return "<object name=\"" + name + "\"><RectTransform anchorMin=\"" + Anchor(n) + "\" anchorMax=\"" +
+           Anchor(n) +
            "\" sizeDelta=\"40 40\"/><Image/>\n"
-           "  <SelectLevel isScrollMap=\"false\" whiteBackground=\"@" + at + "/Current\" backImage=\"@" + at +
-           "\" lockImage=\"@" + at + "/Lock\" starsImage=\"@" + at + "/Stars\" countText=\"@" + at + "/Count\"" +
-           extra + "/>\n"
+           "  <SelectLevel isScrollMap=\"false\" whiteBackground=\"@" +
+           at + "/Current\" backImage=\"@" + at + "\" lockImage=\"@" + at + "/Lock\" starsImage=\"@" + at +
+           "/Stars\" countText=\"@" + at + "/Count\"" + extra +
+           "/>\n"
            "  <object name=\"Current\" active=\"false\"/><object name=\"Lock\"><Image/></object>\n"
            "  <object name=\"Stars\"><Image/></object><object name=\"Count\"><Text/></object>\n"
            "</object>\n";
@@ -66,7 +68,8 @@ std::string MenuXml(const MapSetup& setup) {
       <object name="Back"><Image/></object>
     </object>
     <object name="SelectLevels"><RectTransform anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0"/>
-)" + buttons + R"(    </object>
+)" + buttons +
+           R"(    </object>
   </object>
 </object>
 <object name="DialogCanvas"><RectTransform anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0"/><Canvas/>
@@ -95,7 +98,8 @@ MapGame::MapGame() {
 }
 
 void MapGame::Write(const MapSetup& setup) {
-    h.WriteBuildList({"PreMenu", "MainMenu", "Workshop", "Kitchen", "Attic", "Library", "Garden", "Tower", "LoadScreen"});
+    h.WriteBuildList(
+        {"PreMenu", "MainMenu", "Workshop", "Kitchen", "Attic", "Library", "Garden", "Tower", "LoadScreen"});
     h.WriteContent("Scenes/PreMenu.xml", R"(<scene name="PreMenu"><object name="AppController">
   <AppController messageDialogTemplate="Templates/Dialog"/><KivoPlayer/><GUIParameters/><TAGsManager/>
   <KivoPurchasing/><AudioManager/><ADsManager/>
@@ -106,12 +110,15 @@ void MapGame::Write(const MapSetup& setup) {
     std::string map = "<gamemap><map skip_map=\"false\"/><locations>";
     for (auto& name : kMapLocations) {
         map += "<location name=\"" + name + "\" file=\"" + name + ".xml\"/>";
-        h.WriteContent("Scenes/" + name + ".xml", "<scene name=\"" + name + "\"><object name=\"Root\"/></scene>");
-        const std::string level = name == "Tower" ? setup.towerLevel : R"(baseScore="10000" itemScore="100" baseTime="300")";
+        h.WriteContent("Scenes/" + name + ".xml",
+                       "<scene name=\"" + name + "\"><object name=\"Root\"/></scene>");
+        const std::string level =
+            name == "Tower" ? setup.towerLevel : R"(baseScore="10000" itemScore="100" baseTime="300")";
         h.WriteContent("Resources/Levels/" + name + ".xml", "<scene name=\"" + name + "\" " + level + "/>");
     }
     h.WriteContent("Resources/Images/Map/gamemap.xml", map + "</locations></gamemap>");
-    if (!setup.route.empty()) h.WriteContent("Resources/Images/Map/route.xml", "<route>" + setup.route + "</route>");
+    if (!setup.route.empty())
+        h.WriteContent("Resources/Images/Map/route.xml", "<route>" + setup.route + "</route>");
 }
 
 void MapGame::Start(const MapSetup& setup) {

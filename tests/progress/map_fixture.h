@@ -25,7 +25,8 @@
 namespace progress_test {
 
 // The game map's locations, in order: level numbers 2 to 7.
-inline const std::vector<std::string> kMapLocations = {"Workshop", "Kitchen", "Attic", "Library", "Garden", "Tower"};
+inline const std::vector<std::string> kMapLocations = {"Workshop", "Kitchen", "Attic",
+                                                       "Library",  "Garden",  "Tower"};
 
 struct MapSetup {
     // The route file's points; none: no route.

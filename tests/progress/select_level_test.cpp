@@ -16,7 +16,8 @@ namespace {
 
 using engine::PlayerPrefs;
 
-const char* kRoute = R"(<routePoint step="start" location="Workshop"/><routePoint step="boxes" location="Attic"/>
+const char* kRoute =
+    R"(<routePoint step="start" location="Workshop"/><routePoint step="boxes" location="Attic"/>
 <routePoint step="books" location="Library"/>)";
 
 struct StateCase {
@@ -40,7 +41,8 @@ TEST_P(ButtonStates, OpenClosedAndCurrent) {
     g.ReloadMenu();
     auto& button = MapGame::Button(c.button);
     EXPECT_EQ(button.levelIsClosed, c.closed) << c.what;
-    EXPECT_EQ(MapGame::Part(c.button, "Lock")->activeSelf(), c.closed) << c.what << ": the lock shows the state";
+    EXPECT_EQ(MapGame::Part(c.button, "Lock")->activeSelf(), c.closed)
+        << c.what << ": the lock shows the state";
     EXPECT_EQ(MapGame::Part(c.button, "Current")->activeSelf(), c.current) << c.what;
     EXPECT_EQ(button.sceneLevelIndex, c.button + 1) << "the level number follows the map position";
 }
@@ -51,54 +53,55 @@ void MaxPlayed5(game::AppController& app) {
 
 INSTANTIATE_TEST_SUITE_P(
     Map, ButtonStates,
-    ::testing::Values(
-        StateCase{"no route, a fresh store: the first location is open and current", false, [](auto&) {}, 1, false, true},
-        StateCase{"no route, a fresh store keeps the second closed", false, [](auto&) {}, 3, true, false},
-        StateCase{"no route, level 3 below the maximum 5", false, MaxPlayed5, 2, false, false},
-        StateCase{"no route, level 5 at the maximum 5", false, MaxPlayed5, 4, false, false},
-        StateCase{"no route, level 6 past the maximum 5", false, MaxPlayed5, 5, true, false},
-        StateCase{"no route, level 6 with stars", false,
-                  [](auto& app) {
-                      MaxPlayed5(app);
-                      game::HelpFunctions::SetStarsForLevel(6, 1);
-                  },
-                  5, false, false},
-        StateCase{"no route, level 6 unlocked by a rule", false,
-                  [](auto& app) {
-                      MaxPlayed5(app);
-                      PlayerPrefs::SetInt("location_Garden_unlocked", 1);
-                  },
-                  5, false, false},
-        StateCase{"no route, level 6 locked again by a rule", false,
-                  [](auto& app) {
-                      MaxPlayed5(app);
-                      PlayerPrefs::SetInt("location_Garden_unlocked", 0);
-                  },
-                  5, true, false},
-        StateCase{"no route, the last played location is current", false,
-                  [](auto& app) {
-                      MaxPlayed5(app);
-                      app.SetLastPlayedGameLevel(4);
-                  },
-                  3, false, true},
-        StateCase{"route at Attic: Attic open and current without stars", true,
-                  [](auto& app) { app.JumpToStep("boxes"); }, 3, false, true},
-        StateCase{"route at Attic: the first location never played is closed", true,
-                  [](auto& app) { app.JumpToStep("boxes"); }, 1, true, false},
-        StateCase{"route at Attic: a location never played and not current is closed", true,
-                  [](auto& app) { app.JumpToStep("boxes"); }, 4, true, false},
-        StateCase{"route at Attic: a location with stars is open", true,
-                  [](auto& app) {
-                      app.JumpToStep("boxes");
-                      game::HelpFunctions::SetStarsForLevel(2, 0);
-                  },
-                  1, false, false},
-        StateCase{"route at Attic: the maximum reached does not open a location", true,
-                  [](auto& app) {
-                      app.JumpToStep("boxes");
-                      app.SetMaxPlayedLevel(7);
-                  },
-                  4, true, false}));
+    ::testing::Values(StateCase{"no route, a fresh store: the first location is open and current", false,
+                                [](auto&) {}, 1, false, true},
+                      StateCase{"no route, a fresh store keeps the second closed", false, [](auto&) {}, 3,
+                                true, false},
+                      StateCase{"no route, level 3 below the maximum 5", false, MaxPlayed5, 2, false, false},
+                      StateCase{"no route, level 5 at the maximum 5", false, MaxPlayed5, 4, false, false},
+                      StateCase{"no route, level 6 past the maximum 5", false, MaxPlayed5, 5, true, false},
+                      StateCase{"no route, level 6 with stars", false,
+                                [](auto& app) {
+                                    MaxPlayed5(app);
+                                    game::HelpFunctions::SetStarsForLevel(6, 1);
+                                },
+                                5, false, false},
+                      StateCase{"no route, level 6 unlocked by a rule", false,
+                                [](auto& app) {
+                                    MaxPlayed5(app);
+                                    PlayerPrefs::SetInt("location_Garden_unlocked", 1);
+                                },
+                                5, false, false},
+                      StateCase{"no route, level 6 locked again by a rule", false,
+                                [](auto& app) {
+                                    MaxPlayed5(app);
+                                    PlayerPrefs::SetInt("location_Garden_unlocked", 0);
+                                },
+                                5, true, false},
+                      StateCase{"no route, the last played location is current", false,
+                                [](auto& app) {
+                                    MaxPlayed5(app);
+                                    app.SetLastPlayedGameLevel(4);
+                                },
+                                3, false, true},
+                      StateCase{"route at Attic: Attic open and current without stars", true,
+                                [](auto& app) { app.JumpToStep("boxes"); }, 3, false, true},
+                      StateCase{"route at Attic: the first location never played is closed", true,
+                                [](auto& app) { app.JumpToStep("boxes"); }, 1, true, false},
+                      StateCase{"route at Attic: a location never played and not current is closed", true,
+                                [](auto& app) { app.JumpToStep("boxes"); }, 4, true, false},
+                      StateCase{"route at Attic: a location with stars is open", true,
+                                [](auto& app) {
+                                    app.JumpToStep("boxes");
+                                    game::HelpFunctions::SetStarsForLevel(2, 0);
+                                },
+                                1, false, false},
+                      StateCase{"route at Attic: the maximum reached does not open a location", true,
+                                [](auto& app) {
+                                    app.JumpToStep("boxes");
+                                    app.SetMaxPlayedLevel(7);
+                                },
+                                4, true, false}));
 
 TEST_F(MapFixture, TheRoutesCurrentLocationIsMarkedAndTheMapCentresOnIt) {
     Start({.route = kRoute});
@@ -109,8 +112,9 @@ TEST_F(MapFixture, TheRoutesCurrentLocationIsMarkedAndTheMapCentresOnIt) {
     auto& zoom = Zoom();
     const engine::Vector2 at = zoom.MapPoint(*ButtonObject(4)->rectTransform());
     const engine::Vector2 shown = MapObject()->rectTransform()->anchoredPosition;
-    const engine::Vector2 limit = game::MapZoom::PanLimit(MapObject()->rectTransform()->size(), zoom.currentScale,
-                                                          MapObject()->rectTransform()->parentRect().size());
+    const engine::Vector2 limit =
+        game::MapZoom::PanLimit(MapObject()->rectTransform()->size(), zoom.currentScale,
+                                MapObject()->rectTransform()->parentRect().size());
     EXPECT_FLOAT_EQ(shown.x, std::clamp(-at.x * zoom.currentScale, -limit.x, limit.x));
     EXPECT_FLOAT_EQ(shown.y, std::clamp(-at.y * zoom.currentScale, -limit.y, limit.y));
     EXPECT_NE(shown.x, 0) << "the library is off the map's centre";
@@ -220,8 +224,10 @@ TEST_F(MapFixture, ReplayingAFinishedLocationIsCounted) {
     PlayerPrefs::SetInt("FindGameKitchen", 1);
     ReloadMenu();
     Button(2).OpenSelectedLevel();
-    EXPECT_NE(Analytics().find(R"("event":"ReplayLevel","parameters":{"LevelName":"MainMenu","LevelIndex":1,"From":"Map LevelClick"})"),
-              std::string::npos)
+    EXPECT_NE(
+        Analytics().find(
+            R"("event":"ReplayLevel","parameters":{"LevelName":"MainMenu","LevelIndex":1,"From":"Map LevelClick"})"),
+        std::string::npos)
         << Analytics();
     h.StepSeconds(1);
     EXPECT_EQ(ActiveScene(), "Kitchen");
