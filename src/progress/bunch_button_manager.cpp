@@ -124,8 +124,7 @@ void BunchButtonManager::OpenBunch() {
     if (shown.empty()) return;
     const engine::Rect box = BoxAround(rects, rects.front().width / 4);
     const engine::Rect ownRect = own->rect();
-    const engine::Vector2 size =
-        PanelSize(box, ownRect.height > 0 ? ownRect.width / ownRect.height : 1);
+    const engine::Vector2 size = PanelSize(box, ownRect.height > 0 ? ownRect.width / ownRect.height : 1);
     const engine::Vector2 centre = box.center();
     auto* picture = gameObject()->GetComponent<engine::Image>();
     bunchPanel->SetActive(true);

@@ -30,8 +30,9 @@ void BunchPanelManager::Describe(engine::Fields<BunchPanelManager>& f) {
         .method("CloseBunch", &BunchPanelManager::CloseBunch);
 }
 
-void BunchPanelManager::SetBunch(const std::vector<GameObject*>& currentItems, engine::SpriteRef newBackSprite,
-                                 float panelSize_x, float panelSize_y, float panelCenter_x, float panelCenter_y) {
+void BunchPanelManager::SetBunch(const std::vector<GameObject*>& currentItems,
+                                 engine::SpriteRef newBackSprite, float panelSize_x, float panelSize_y,
+                                 float panelCenter_x, float panelCenter_y) {
     for (GameObject* button : currentItems) {
         if (!button || IsHidden(button)) continue;
         items.emplace_back(button);
@@ -40,7 +41,8 @@ void BunchPanelManager::SetBunch(const std::vector<GameObject*>& currentItems, e
         StartRoutine(FadeIn(engine::Ref<GameObject>(button)));
     }
     if (!backImage) return;
-    if (auto* back = backImage->GetComponent<engine::Image>(); back && newBackSprite) back->sprite = newBackSprite;
+    if (auto* back = backImage->GetComponent<engine::Image>(); back && newBackSprite)
+        back->sprite = newBackSprite;
     auto* rt = backImage->rectTransform();
     rt->SetSize({panelSize_x, panelSize_y});
     rt->anchoredPosition = {panelCenter_x, panelCenter_y};

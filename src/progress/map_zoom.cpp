@@ -45,19 +45,26 @@ float MapZoom::BaseScale(Vector2 screen, Vector2 map) {
 }
 
 Vector2 MapZoom::PanLimit(Vector2 mapSize, float scale, Vector2 viewSize) {
-    return {std::max(0.0f, (mapSize.x * scale - viewSize.x) / 2), std::max(0.0f, (mapSize.y * scale - viewSize.y) / 2)};
+    return {std::max(0.0f, (mapSize.x * scale - viewSize.x) / 2),
+            std::max(0.0f, (mapSize.y * scale - viewSize.y) / 2)};
 }
 
 void MapZoom::Awake() {
-    if (auto* gui = GUIParameters::Instance.Get()) {
-        source_ = gui;
-        listener_ = gui->ScreenSizeChanged.AddListener(
-            [this](GUIParameters* sender, const ScreenSizeEventArgs& args) { AdjustZooming(sender, args); });
-    }
+    ListenToScreenSize();
     AdjustTo(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
 }
 
+void MapZoom::ListenToScreenSize() {
+    auto* gui = GUIParameters::Instance.Get();
+    if (!gui || source_) return;
+    source_ = gui;
+    listener_ = gui->ScreenSizeChanged.AddListener(
+        [this](GUIParameters* sender, const ScreenSizeEventArgs& args) { AdjustZooming(sender, args); });
+}
+
 void MapZoom::Start() {
+    // The screen metrics may wake after the map when both come with the scene.
+    ListenToScreenSize();
     // The menu's dialogs, when the scene did not name them.
     auto* dialogs = GameObject::Find("DialogCanvas");
     if (!dialogs) return;

@@ -62,6 +62,7 @@ public:
     void MoveBy(engine::Vector2 offset);
 
 private:
+    void ListenToScreenSize();
     void AdjustTo(float screenWidth, float screenHeight);
     void ZoomByWheel(float wheel);
     void ZoomByPinch(float dt);

@@ -98,7 +98,8 @@ void SelectLevel::TakeNumberAndName() {
     currentLevelName = LocationName();
     if (currentLevelName.empty() && currentLevelNumber != -1)
         Debuger::LogError("VORTANE SelectLevel : the game map has no location " +
-                          std::to_string(currentLevelNumber) + " for the button \"" + gameObject()->name() + "\"");
+                          std::to_string(currentLevelNumber) + " for the button \"" + gameObject()->name() +
+                          "\"");
     sceneLevelIndex = currentLevelNumber + 1;
 }
 
@@ -168,7 +169,8 @@ void SelectLevel::SetLevelClosed() {
         levelIsHidden = true;
     }
     if (unlockedSprite && !levelIsClosed) {
-        auto* picture = lockImage ? ComponentOf<engine::Image>(lockImage) : ComponentOf<engine::Image>(backImage);
+        auto* picture =
+            lockImage ? ComponentOf<engine::Image>(lockImage) : ComponentOf<engine::Image>(backImage);
         if (picture) picture->sprite = unlockedSprite;
     }
     if (!isScrollMap) gameObject()->SetActive(!levelIsHidden);
@@ -178,7 +180,8 @@ void SelectLevel::SetLevelClosed() {
 
 void SelectLevel::SetLevelStarsAndCount(AppController* app) {
     if (auto* stars = ComponentOf<engine::Image>(starsImage)) {
-        const LevelParameters p = app ? app->GetLevelParameters(currentLevelName) : LevelParameters::Placeholder();
+        const LevelParameters p =
+            app ? app->GetLevelParameters(currentLevelName) : LevelParameters::Placeholder();
         const int earned = HelpFunctions::GetStarsForLevel(sceneLevelIndex);
         const bool unscored = p.ItemScore() == -1 && p.BaseTime() == 20;
         const bool hide = !oneStar || !twoStar || !threeStar || unscored || earned <= 0;
@@ -197,7 +200,8 @@ void SelectLevel::OpenSelectedLevel() {
     StartRoutine(InterstitialLater());
     if (levelIsClosed) {
         Debuger::Log("KIVO SelectLevel : 关卡未解锁");
-        Debuger::Log("当前关卡的index:" + std::to_string(sceneLevelIndex) + "   当前关卡名称：" + currentLevelName);
+        Debuger::Log("当前关卡的index:" + std::to_string(sceneLevelIndex) + "   当前关卡名称：" +
+                     currentLevelName);
         // Kept so that a rewarded video can start this location on trial.
         PrefsTools::SceneLevelIndex() = sceneLevelIndex;
         PrefsTools::CurrentLevelName() = currentLevelName;
@@ -205,16 +209,17 @@ void SelectLevel::OpenSelectedLevel() {
         return;
     }
     if (!app) {
-        Debuger::LogWarning("VORTANE SelectLevel : no application object; " + currentLevelName + " is not started");
+        Debuger::LogWarning("VORTANE SelectLevel : no application object; " + currentLevelName +
+                            " is not started");
         return;
     }
     app->MoveToLevel(sceneLevelIndex, false, currentLevelName, false);
     if (app->kivoPlayer) app->kivoPlayer->SetFeaturePreviewHint(3);
     if (PlayerPrefs::HasKey("FindGame" + currentLevelName) && !isCurrentRouteLevel) {
         const engine::Scene& scene = engine::SceneManager::Get().GetActiveScene();
-        AnalyticsManager::LogEvent("ReplayLevel", {{"LevelName", scene.name()},
-                                                   {"LevelIndex", scene.buildIndex()},
-                                                   {"From", "Map LevelClick"}});
+        AnalyticsManager::LogEvent(
+            "ReplayLevel",
+            {{"LevelName", scene.name()}, {"LevelIndex", scene.buildIndex()}, {"From", "Map LevelClick"}});
     }
     PlayerPrefs::Save();
 }
