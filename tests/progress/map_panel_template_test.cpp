@@ -56,7 +56,8 @@ TEST_F(MapPanelTemplate, OneButtonPerLocationInGameMapOrder) {
 
 TEST_F(MapPanelTemplate, TheHousesRoomsAreItsBunchAndTheStubsAreHidden) {
     Start();
-    auto* house = engine::GameObject::Find("MapPanel/Map/HouseButton")->GetComponent<game::BunchButtonManager>();
+    auto* house =
+        engine::GameObject::Find("MapPanel/Map/HouseButton")->GetComponent<game::BunchButtonManager>();
     ASSERT_NE(house, nullptr);
     std::vector<std::string> rooms;
     for (auto& button : house->itemsButtonsList) {

@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 
 #include <cmath>
+#include <ostream>
 
 namespace progress_test {
 namespace {
@@ -17,6 +18,10 @@ struct ScreenCase {
     int width, height;
     float base;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
 
 class ZoomLimits : public ::testing::TestWithParam<ScreenCase> {};
 

@@ -10,6 +10,7 @@
 #include "engine/graphics/text.h"
 
 #include <functional>
+#include <ostream>
 
 namespace progress_test {
 namespace {
@@ -28,6 +29,10 @@ struct StateCase {
     bool closed;
     bool current;
 };
+
+void PrintTo(const StateCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ButtonStates : public ::testing::TestWithParam<StateCase> {};
 

@@ -15,8 +15,9 @@ using E = game::Rule::EventType;
 // The menu's map: the buttons of the Kitchen (map position 1) and the Attic (position 2).
 std::string MapButton(int n) {
     const std::string at = "Map/SelectLevels/Level" + std::to_string(n) + "Button";
-    return "<object name=\"Level" + std::to_string(n) + "Button\"><SelectLevel isScrollMap=\"false\" lockImage=\"@" +
-           at + "/Lock\"/><object name=\"Lock\"/></object>";
+    return "<object name=\"Level" + std::to_string(n) +
+           "Button\"><SelectLevel isScrollMap=\"false\" lockImage=\"@" + at +
+           "/Lock\"/><object name=\"Lock\"/></object>";
 }
 
 struct MapLockTest : RulesFixture {
@@ -24,12 +25,15 @@ struct MapLockTest : RulesFixture {
         h.WriteContent("Scenes/PreMenu.xml", R"(<scene name="PreMenu"><object name="AppController">
   <AppController/><KivoPlayer/><GUIParameters/><TAGsManager/><KivoPurchasing/><AudioManager/><ADsManager/>
 </object></scene>)");
-        h.WriteContent("Scenes/MainMenu.xml", "<scene name=\"MainMenu\"><object name=\"Map\"><object name=\"SelectLevels\">" +
-                                                  MapButton(1) + MapButton(2) + "</object></object></scene>");
+        h.WriteContent("Scenes/MainMenu.xml",
+                       "<scene name=\"MainMenu\"><object name=\"Map\"><object name=\"SelectLevels\">" +
+                           MapButton(1) + MapButton(2) + "</object></object></scene>");
         h.WriteContent("Resources/Images/Map/gamemap.xml", R"(<gamemap><map skip_map="false"/><locations>
   <location name="Kitchen" file="Kitchen.xml"/><location name="Attic" file="Attic.xml"/></locations></gamemap>)");
-        h.WriteContent("Resources/Levels/Kitchen.xml", R"(<scene name="Kitchen" baseScore="100" itemScore="10" baseTime="60"/>)");
-        h.WriteContent("Resources/Levels/Attic.xml", R"(<scene name="Attic" baseScore="100" itemScore="10" baseTime="60"/>)");
+        h.WriteContent("Resources/Levels/Kitchen.xml",
+                       R"(<scene name="Kitchen" baseScore="100" itemScore="10" baseTime="60"/>)");
+        h.WriteContent("Resources/Levels/Attic.xml",
+                       R"(<scene name="Attic" baseScore="100" itemScore="10" baseTime="60"/>)");
         EXPECT_TRUE(h.LoadScene("PreMenu")) << h.Problems();
         h.Step();
     }
@@ -47,7 +51,9 @@ struct MapLockTest : RulesFixture {
     static game::SelectLevel& Attic() {
         return *engine::GameObject::Find("Map/SelectLevels/Level2Button")->GetComponent<game::SelectLevel>();
     }
-    static bool AtticLockShown() { return engine::GameObject::Find("Map/SelectLevels/Level2Button")->FindChild("Lock")->activeSelf(); }
+    static bool AtticLockShown() {
+        return engine::GameObject::Find("Map/SelectLevels/Level2Button")->FindChild("Lock")->activeSelf();
+    }
 };
 
 TEST_F(MapLockTest, UnlockLocationOpensTheLocationsButton) {
