@@ -63,10 +63,28 @@ void ContentIndex::ReadUnlisted(engine::LogCapture& capture, CheckReport& report
     }
 }
 
+// Every template file, placed by a scene or not yet: a template another part of the game is
+// still to place (the map panel the main menu will hold) is checked now, and its pictures count
+// as shown.
+std::vector<std::string> ContentIndex::TemplateFiles() {
+    std::vector<std::string> names;
+    const std::filesystem::path root = engine::Resources::ContentRoot();
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(root / "Templates", ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".xml")
+            names.push_back(
+                std::filesystem::relative(it->path(), root, ec).replace_extension().generic_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void ContentIndex::ReadTemplates(engine::LogCapture& capture, CheckReport& report) {
     std::vector<NamedAt> named;
     for (const auto& facts : scenes)
         named.insert(named.end(), facts.templates.begin(), facts.templates.end());
+    for (const auto& name : TemplateFiles())
+        named.push_back({name, {name + ".xml", 0}});
     std::set<std::string> seen;
     // A template may name templates in turn: each one read adds what it names.
     for (size_t i = 0; i < named.size(); ++i) {

@@ -60,6 +60,7 @@ private:
     void ReadLevels(engine::LogCapture& capture, CheckReport& report);
     void ReadLanguages(engine::LogCapture& capture, CheckReport& report);
     void ReadTemplates(engine::LogCapture& capture, CheckReport& report);
+    static std::vector<std::string> TemplateFiles();
     void ReadUnlisted(engine::LogCapture& capture, CheckReport& report);
     std::map<std::string, std::unique_ptr<LevelFile>> levels_;
 };

@@ -32,6 +32,7 @@ missing animation file|1|^Templates/Hud/TaskWord\.xml:[0-9]+: error: resource "I
 animation key shows a missing picture|1|^Resources/Images/Hud/score_popup\.xml:[0-9]+: error: the key shows the picture "Images/Hud/nothing"|sed -i '0,/<key /s/<key /<key sprite="Images\/Hud\/nothing" /' Resources/Images/Hud/score_popup.xml
 hint word missing|1|^Resources/Images/Kitchen/gameplay\.xml:5: error: sethint shows the word "kitchen_opening", which Resources/Localization/en\.xml does not have|sed -i '/key="kitchen_opening"/d' Resources/Localization/en.xml
 rule for another scene|1|^Resources/Images/Kitchen/gameplay\.xml:9: error: the rule is for the scene "Workshop"|sed -i '9s/scene=""/scene="Workshop"/' Resources/Images/Kitchen/gameplay.xml
+picture missing in a template no scene places yet|1|^Templates/Map/MapPanel\.xml:[0-9]+: error: sprite "Images/Map/nothing" was not found|sed -i 's|"Images/Map/town_map"|"Images/Map/nothing"|' Templates/Map/MapPanel.xml
 unused picture|0|^Resources/Images/Kitchen/spare\.png: warning: no scene|cp Resources/Images/Kitchen/cup.png Resources/Images/Kitchen/spare.png
 TABLE
 )

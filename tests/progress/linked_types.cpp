@@ -1,6 +1,7 @@
 // test_progress links the progress screens and the application folder below them.
 #include "harness/linked_types.h"
 #include "app/app_types.h"
+#include "progress/map_fixture.h"
 #include "progress/progress_fixture.h"
 #include "progress/progress_types.h"
 
@@ -14,4 +15,5 @@ void testing_support::RegisterLinkedTypes(engine::ComponentRegistry& registry) {
     game::RegisterProgressTypes(registry);
     progress_test::RegisterFixtureTypes(registry);
     progress_test::RegisterNoticeTypes(registry);
+    progress_test::RegisterMapFixtureTypes(registry);
 }
