@@ -13,6 +13,7 @@
 #include "hints/game_buttons_panel.h"
 #include "scripts/premenu_manager.h"
 #include "tools/autoplay_dialogs.h"
+#include "tools/autoplay_map.h"
 #include "tools/autoplay_pointer.h"
 #include "tools/autoplay_strategies.h"
 #include "tools/autoplay_tap_points.h"
@@ -105,6 +106,8 @@ AutoplayResult AutoplaySession::Play(const Stop& stop, bool alreadyLoaded) {
     // Where the end screen's Next has opened the location already, it is played as it came,
     // so that a record of the run replays the same way.
     alreadyLoaded = alreadyLoaded || scenes.GetActiveScene().name() == stop.location;
+    // On the town map the location is opened with its button, as a player would.
+    if (!alreadyLoaded) alreadyLoaded = ReachThroughMap(stop.location);
     if (!alreadyLoaded && !scenes.LoadSceneNow(stop.location))
         return {stop.location, Outcome::Stuck, 0, 0, -1, "its scene, which did not load"};
     if (scenes.GetActiveScene().name() != stop.location)
@@ -189,6 +192,29 @@ bool AutoplaySession::ReachFromMenu(const std::string& location) {
         // One press a second, as for a dialog: a menu still fading in ignores the first.
         if (!pointer_->busy() && !scenes.isLoading() && (lastTap < 0 || Now() - lastTap >= 1))
             if (auto point = SplashOrPlayPoint(); point && pointer_->Tap(*point)) lastTap = Now();
+        if (!Step()) return false;
+    }
+    return true;
+}
+
+bool AutoplaySession::ReachThroughMap(const std::string& location) {
+    auto& scenes = engine::SceneManager::Get();
+    if (scenes.GetActiveScene().buildIndex() != mapSceneIndex) return false;
+    // The buttons work out their looks in their first frame.
+    const double shown = Now();
+    while (!AutoplayMap::NextTap(location) && Now() - shown < mapSettlesSeconds)
+        if (!Step()) return false;
+    if (!AutoplayMap::NextTap(location)) return false;
+    engine::Console::Info("autoplay: opens \"" + location + "\" from the map");
+    const double start = Now();
+    double lastTap = -1;
+    while (scenes.isLoading() || scenes.GetActiveScene().name() != location) {
+        if (Now() - start > endDialogGoesSeconds + endDialogComesSeconds) return false;
+        // One tap a second: the house's card fades its buttons in before they take taps.
+        if (!pointer_->busy() && !scenes.isLoading() && (lastTap < 0 || Now() - lastTap >= 1))
+            if (auto* target = AutoplayMap::NextTap(location))
+                if (auto point = AutoplayTapPoints::Point(target); point && pointer_->Tap(*point))
+                    lastTap = Now();
         if (!Step()) return false;
     }
     return true;

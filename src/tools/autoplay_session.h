@@ -30,6 +30,9 @@ public:
     // three seconds after the last word goes), and to go after its Next.
     static constexpr double endDialogComesSeconds = 5;
     static constexpr double endDialogGoesSeconds = 10;
+    // The main menu with the town map, and how long its buttons may take to show.
+    static constexpr int mapSceneIndex = 1;
+    static constexpr double mapSettlesSeconds = 1;
     // The hint button is tapped this long into the first location, once its tour is answered.
     static constexpr double hintWaitSeconds = 4;
 
@@ -58,6 +61,9 @@ private:
     // or presses the menu's Play where the menu shows, until `location` is open; false when it
     // does not open in time.
     bool ReachFromMenu(const std::string& location);
+    // On the town map: taps the location's button (opening the bunch that holds it first)
+    // until the location is open; false when the map does not show it or it did not open.
+    bool ReachThroughMap(const std::string& location);
     // Where to tap next on the way: the splash's middle, the menu's Play; none while neither
     // takes a tap.
     std::optional<engine::Vector2> SplashOrPlayPoint();

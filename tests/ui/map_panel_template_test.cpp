@@ -1,4 +1,4 @@
-// The demo's map panel template as the main menu will hold it: one button per location of
+// The demo's map panel template as the main menu holds it: one button per location of
 // the game map, under SelectLevels, numbered by map position, the house's rooms behind its
 // bunch, and the Workshop's button starting build index 2.
 #include "app/app_controller.h"
@@ -10,24 +10,21 @@
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_builder.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/screen.h"
 
 #include <gtest/gtest.h>
 
-namespace progress_test {
+namespace ui_test {
 namespace {
 
 struct MapPanelTemplate : ::testing::Test {
     testing_support::EngineHarness h{testing_support::DemoContent()};
 
-    // The demo's main menu with the application object and the map panel placed in it.
+    // The demo's main menu, which holds the application object and the map panel.
     void Start() {
         ASSERT_TRUE(h.LoadScene("MainMenu")) << h.Problems();
-        ASSERT_NE(engine::InstantiateTemplate("Templates/AppController", nullptr), nullptr) << h.Problems();
         h.Step();
-        ASSERT_NE(engine::InstantiateTemplate("Templates/Map/MapPanel", nullptr), nullptr) << h.Problems();
         h.Step();
     }
     static engine::GameObject* Levels() { return engine::GameObject::Find("MapPanel/Map/SelectLevels"); }
@@ -97,4 +94,4 @@ TEST_F(MapPanelTemplate, TheMapCoversTheScreenAtItsSmallestScale) {
 }
 
 } // namespace
-} // namespace progress_test
+} // namespace ui_test
