@@ -17,7 +17,7 @@ template <typename Number> bool ParseNumber(std::string_view text, Number& out) 
 const char* AutoplayOptions::Usage() {
     return "usage: curio autoplay [--scene NAME | --all] [--seed N] [--content DIR]\n"
            "                     [--record FILE] [--hints N] [--data-dir DIR]\n"
-           "                     [--from-splash] [--verbose]\n"
+           "                     [--from-splash] [--steps N] [--tour FILE] [--verbose]\n"
            "  plays each location to its end, headless, tapping as a player would, and prints one\n"
            "  line a location; exits 0 when every location played was finished, 1 otherwise\n"
            "  --scene NAME   play only this location\n"
@@ -28,6 +28,9 @@ const char* AutoplayOptions::Usage() {
            "  --hints N      tap the hint button N times in the first location played\n"
            "  --from-splash  start at the splash and tap it: it opens the last played location\n"
            "  --data-dir DIR play on the player's data in DIR (made when missing) and keep it\n"
+           "  --steps N      follow only the first N steps of the route\n"
+           "  --tour FILE    also tap the objects FILE lists, in order, each in its scene\n"
+           "                 (\"SCENE OBJECT/PATH\" a line; docs/tools.md)\n"
            "  --verbose      keep the game's information lines on\n";
 }
 
@@ -41,7 +44,8 @@ std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, const char* cons
     for (int i = 2; i < argc; ++i) {
         const std::string_view flag = argv[i];
         const bool takesValue = flag == "--scene" || flag == "--seed" || flag == "--content" ||
-                                flag == "--record" || flag == "--hints" || flag == "--data-dir";
+                                flag == "--record" || flag == "--hints" || flag == "--data-dir" ||
+                                flag == "--steps" || flag == "--tour";
         if (takesValue && i + 1 >= argc) return fail(std::string(flag) + " needs a value");
         const std::string_view value = takesValue ? argv[++i] : "";
         if (takesValue && value.empty()) return fail(std::string(flag) + " needs a value");
@@ -61,7 +65,12 @@ std::optional<AutoplayOptions> AutoplayOptions::Parse(int argc, const char* cons
             options.dataDir = std::string(value);
         else if (flag == "--record")
             options.recordFile = std::string(value);
-        else if (flag == "--hints") {
+        else if (flag == "--tour")
+            options.tourFile = std::string(value);
+        else if (flag == "--steps") {
+            if (!ParseNumber(value, options.steps) || options.steps < 1)
+                return fail("--steps takes a whole number from 1, not \"" + std::string(value) + "\"");
+        } else if (flag == "--hints") {
             if (!ParseNumber(value, options.hints) || options.hints < 0)
                 return fail("--hints takes a whole number, not \"" + std::string(value) + "\"");
         } else if (flag == "--seed") {

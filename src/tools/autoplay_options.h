@@ -1,7 +1,8 @@
 #pragma once
 // The command line of `curio autoplay`:
 //   curio autoplay [--scene NAME | --all] [--seed N] [--content DIR] [--record FILE]
-//                  [--hints N] [--data-dir DIR] [--from-splash] [--verbose] [--help]
+//                  [--hints N] [--data-dir DIR] [--from-splash] [--steps N] [--tour FILE]
+//                  [--verbose] [--help]
 // --scene plays that one location; --all (also what no choice means) follows the story
 // route across every location from a fresh data folder.
 #include <cstdint>
@@ -20,6 +21,8 @@ struct AutoplayOptions {
     std::filesystem::path dataDir;    // empty: a fresh data folder, removed at the end
     bool verbose = false;
     bool fromSplash = false; // start at the splash and reach the first location from the menu
+    int steps = 0;           // the first route steps to follow; 0: all of them
+    std::filesystem::path tourFile; // non-empty: objects to tap on the way, each in its scene
     bool help = false;
 
     // Reads the flags after "autoplay" (argv[0] the program, argv[1] "autoplay"); nullopt with

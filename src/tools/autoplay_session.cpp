@@ -17,6 +17,7 @@
 #include "tools/autoplay_pointer.h"
 #include "tools/autoplay_strategies.h"
 #include "tools/autoplay_tap_points.h"
+#include "engine/core/game_object.h"
 
 #include <cstdio>
 
@@ -31,6 +32,13 @@ AutoplaySession::~AutoplaySession() = default;
 
 int AutoplaySession::Run() {
     std::string error;
+    if (!options_.tourFile.empty()) {
+        tour_ = AutoplayTour::Read(options_.tourFile, error);
+        if (!tour_) {
+            std::fprintf(stderr, "curio autoplay: %s\n", error.c_str());
+            return 2;
+        }
+    }
     const std::vector<Stop> plan = Plan(error);
     if (plan.empty()) {
         std::fprintf(stderr, "curio autoplay: %s\n", error.c_str());
@@ -49,6 +57,7 @@ int AutoplaySession::Run() {
         std::fflush(stdout);
         MoveRouteOn(plan[i].routeIndex);
     }
+    FinishTour();
     const int status = ExitStatus();
     int finished = 0, stuck = 0;
     for (const auto& r : results_) {
@@ -71,7 +80,8 @@ std::vector<AutoplaySession::Stop> AutoplaySession::Plan(std::string& error) con
         return {};
     }
     std::vector<Stop> plan;
-    for (size_t i = 0; i < route.size(); ++i)
+    const size_t steps = options_.steps > 0 ? std::min(route.size(), size_t(options_.steps)) : route.size();
+    for (size_t i = 0; i < steps; ++i)
         plan.push_back({route[i].location(), static_cast<int>(i)});
     return plan;
 }
@@ -105,6 +115,8 @@ AutoplayResult AutoplaySession::Play(const Stop& stop, bool alreadyLoaded) {
         if (!Step()) break;
     // Where the end screen's Next has opened the location already, it is played as it came,
     // so that a record of the run replays the same way.
+    while (TakeTourStep())
+        if (!Step()) break;
     alreadyLoaded = alreadyLoaded || scenes.GetActiveScene().name() == stop.location;
     // On the town map the location is opened with its button, as a player would.
     if (!alreadyLoaded) alreadyLoaded = ReachThroughMap(stop.location);
@@ -124,6 +136,7 @@ AutoplayResult AutoplaySession::PlayLoaded(const std::string& location) {
     AutoplayResult result{location};
     const std::string kind = AppController::GetLocationType(location);
     auto strategy = AutoplayStrategies::For(kind);
+    bool away = false; // the tour took the player out of the location (to the map) and back
     if (!strategy)
         return {location, Outcome::Skipped, 0, 0, -1, "no autoplay for " + kind + " locations yet"};
     const double start = Now();
@@ -133,6 +146,28 @@ AutoplayResult AutoplaySession::PlayLoaded(const std::string& location) {
             if (!Step()) return result;
             ++result.frames;
             continue;
+        }
+        if (TakeTourStep()) {
+            if (!Step()) return result;
+            ++result.frames;
+            continue;
+        }
+        auto& scenes = engine::SceneManager::Get();
+        if (scenes.isLoading() || scenes.GetActiveScene().name() != location) {
+            // Only the tour leaves a location before its end (to the map, and back).
+            if (!scenes.isLoading() && !TourGoesOn()) {
+                result.detail = "its end (the game went to \"" + scenes.GetActiveScene().name() + "\" first)";
+                return result;
+            }
+            away = true;
+            if (!Step()) return result;
+            ++result.frames;
+            continue;
+        }
+        if (away) {
+            // Back in the location, which starts again: its objects are new ones.
+            away = false;
+            strategy = AutoplayStrategies::For(kind);
         }
         if (TapHintButton(start)) {
             if (!Step()) return result;
@@ -159,11 +194,6 @@ AutoplayResult AutoplaySession::PlayLoaded(const std::string& location) {
             return result;
         }
         ++result.frames;
-        const std::string& scene = engine::SceneManager::Get().GetActiveScene().name();
-        if (scene != location) {
-            result.detail = "its end (the game went to \"" + scene + "\" first)";
-            return result;
-        }
     }
     result.outcome = Outcome::Finished;
     if (auto* app = AppController::Instance.Get()) result.score = app->ScoreValue();
@@ -197,6 +227,72 @@ bool AutoplaySession::ReachFromMenu(const std::string& location) {
     return true;
 }
 
+// The stand-in advert covers the screen and takes every tap until it goes.
+bool AutoplaySession::AdvertShowing() {
+    return engine::GameObject::Find("AdOverlay") != nullptr;
+}
+
+bool AutoplaySession::Played(const std::string& location) const {
+    if (location.empty()) return true;
+    for (const auto& r : results_)
+        if (r.location == location) return true;
+    return false;
+}
+
+bool AutoplaySession::TourGoesOn() const {
+    return tour_ && !tour_->done();
+}
+
+bool AutoplaySession::TakeTourStep() {
+    auto& scenes = engine::SceneManager::Get();
+    if (!TourGoesOn() || scenes.isLoading()) return false;
+    const AutoplayTour::Step& step = tour_->next();
+    if (scenes.GetActiveScene().name() != step.scene || !Played(step.after)) return false;
+    if (tourWaitSince_ < 0) tourWaitSince_ = Now();
+    if (Now() - tourWaitSince_ > tourStepSeconds) {
+        std::fprintf(stderr, "curio autoplay: %s:%d: \"%s\" did not show in %s within %d seconds\n",
+                     options_.tourFile.string().c_str(), step.line, step.path.c_str(), step.scene.c_str(),
+                     int(tourStepSeconds));
+        tourFailed_ = true;
+        while (!tour_->done()) tour_->Advance();
+        return false;
+    }
+    // A tap and a half a second: a panel still fading in ignores a tap, and an advert a tap
+    // asks for comes a second after it.
+    if (pointer_->busy() || AdvertShowing() || (tourLastTap_ >= 0 && Now() - tourLastTap_ < tourTapSeconds))
+        return true;
+    engine::GameObject* target = engine::GameObject::Find(step.path);
+    auto point = target && target->activeInHierarchy() ? AutoplayTapPoints::Point(target) : std::nullopt;
+    if (point && pointer_->Tap(*point)) {
+        engine::Console::Info("autoplay: taps " + step.path + " in " + step.scene);
+        tourLastTap_ = Now();
+        tourWaitSince_ = -1;
+        tour_->Advance();
+    }
+    return true;
+}
+
+void AutoplaySession::FinishTour() {
+    auto& scenes = engine::SceneManager::Get();
+    while (TourGoesOn()) {
+        if (TakeTourStep() || scenes.isLoading() || pointer_->busy()) {
+            if (!Step()) return;
+            continue;
+        }
+        if (!TourGoesOn()) break;
+        const AutoplayTour::Step& step = tour_->next();
+        std::fprintf(stderr, "curio autoplay: %s:%d: the tour waits in %s, but the game is in %s\n",
+                     options_.tourFile.string().c_str(), step.line, step.scene.c_str(),
+                     scenes.GetActiveScene().name().c_str());
+        tourFailed_ = true;
+        return;
+    }
+    // What the last tap opened shows for a while, so a record of the run shows it too.
+    const double end = Now();
+    while (tour_ && Now() - end < tourEndSeconds)
+        if (!Step()) return;
+}
+
 bool AutoplaySession::ReachThroughMap(const std::string& location) {
     auto& scenes = engine::SceneManager::Get();
     if (scenes.GetActiveScene().buildIndex() != mapSceneIndex) return false;
@@ -211,7 +307,7 @@ bool AutoplaySession::ReachThroughMap(const std::string& location) {
     while (scenes.isLoading() || scenes.GetActiveScene().name() != location) {
         if (Now() - start > endDialogGoesSeconds + endDialogComesSeconds) return false;
         // One tap a second: the house's card fades its buttons in before they take taps.
-        if (!pointer_->busy() && !scenes.isLoading() && (lastTap < 0 || Now() - lastTap >= 1))
+        if (!pointer_->busy() && !AdvertShowing() && !scenes.isLoading() && (lastTap < 0 || Now() - lastTap >= 1))
             if (auto* target = AutoplayMap::NextTap(location))
                 if (auto point = AutoplayTapPoints::Point(target); point && pointer_->Tap(*point))
                     lastTap = Now();
@@ -285,6 +381,7 @@ void AutoplaySession::MoveRouteOn(int routeIndex) {
 }
 
 int AutoplaySession::ExitStatus() const {
+    if (tourFailed_) return 1;
     bool anyFinished = false;
     for (const auto& r : results_) {
         if (r.outcome == Outcome::Stuck) return 1;

@@ -6,6 +6,7 @@
 // one location stores the next one sees.
 #include "engine/base/math_types.h"
 #include "tools/autoplay_options.h"
+#include "tools/autoplay_tour.h"
 #include "tools/autoplay_result.h"
 
 #include <memory>
@@ -33,6 +34,10 @@ public:
     // The main menu with the town map, and how long its buttons may take to show.
     static constexpr int mapSceneIndex = 1;
     static constexpr double mapSettlesSeconds = 1;
+    // How long a tour's step may take to show, and how long the run goes on after the last.
+    static constexpr double tourStepSeconds = 15;
+    static constexpr double tourEndSeconds = 4;
+    static constexpr double tourTapSeconds = 1.5;
     // The hint button is tapped this long into the first location, once its tour is answered.
     static constexpr double hintWaitSeconds = 4;
 
@@ -61,6 +66,15 @@ private:
     // or presses the menu's Play where the menu shows, until `location` is open; false when it
     // does not open in time.
     bool ReachFromMenu(const std::string& location);
+    // The tour's next step, where its scene is open: tapped once it shows (true then, and
+    // while it is awaited); false where the tour has no step for the open scene.
+    bool TakeTourStep();
+    bool TourGoesOn() const;
+    static bool AdvertShowing();
+    // Whether autoplay has played `location` (true for none).
+    bool Played(const std::string& location) const;
+    // After the route: the tour's last steps, then a few seconds for what they opened.
+    void FinishTour();
     // On the town map: taps the location's button (opening the bunch that holds it first)
     // until the location is open; false when the map does not show it or it did not open.
     bool ReachThroughMap(const std::string& location);
@@ -82,6 +96,10 @@ private:
     std::unique_ptr<AutoplayPointer> pointer_;
     std::vector<AutoplayResult> results_;
     int hintsLeft_ = 0;
+    std::optional<AutoplayTour> tour_;
+    double tourWaitSince_ = -1;
+    double tourLastTap_ = -1;
+    bool tourFailed_ = false;
 };
 
 } // namespace game
