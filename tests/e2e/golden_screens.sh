@@ -25,7 +25,11 @@ while read -r name scene size dpi frame tolerance share; do
   shot="$work/$name.png"
   args=(--headless --content "$src/content" --data-dir "$work/data-$name" --size "$size" --dpi "$dpi"
         --frames "$frame" --fixed-dt 0.0166 --seed 1 --screenshot "$frame:$shot")
-  [ "$scene" != "-" ] && args+=(--scene "$scene")
+  case "$scene" in
+    -) ;;
+    replay:*) args+=(--replay "$src/tests/e2e/${scene#replay:}") ;;
+    *) args+=(--scene "$scene") ;;
+  esac
   if ! "$curio" "${args[@]}" > "$work/$name.log" 2>&1 || [ ! -s "$shot" ]; then
     cat "$work/$name.log"; echo "FAIL: $name: the run did not draw frame $frame"; failed=1; continue
   fi
