@@ -5,6 +5,7 @@
 #include "app/kivo_utils.h"
 
 #include "engine/base/time.h"
+#include "engine/core/engine.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/io/player_prefs.h"
@@ -63,6 +64,7 @@ void AudioManager::Awake() {
         BackgroundSource = music;
     }
     BackgroundSource->SetVolume(0);
+    engine::ProvideService<SoundService>(this, gameObject());
 }
 
 void AudioManager::Start() {
@@ -74,8 +76,18 @@ void AudioManager::Start() {
 
 void AudioManager::OnDestroy() {
     if (!live_) return;
+    engine::WithdrawService<SoundService>(this);
     Debuger::Log("AudioManager : OnApplicationQuit");
     StopAllRoutines();
+}
+
+void AudioManager::PlaySound(const std::string& sound) {
+    if (sound == "Found")
+        PlayFound();
+    else if (sound == "Penalty")
+        PlayPenalty();
+    else
+        Debuger::LogWarning("AudioManager : no sound named \"" + sound + "\"");
 }
 
 AudioClipRef AudioManager::FirstMusic() {

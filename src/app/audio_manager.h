@@ -3,6 +3,7 @@
 // source, six effect sources with fixed clips, and numbered channels for the sounds scene
 // rules and animations name. The volumes are copies of AppController's stored ones; after
 // changing those, call UpdateVolumes.
+#include "app/sound_service.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -18,7 +19,7 @@ template <class T> class Fields;
 
 namespace game {
 
-class AudioManager : public engine::Behaviour {
+class AudioManager : public engine::Behaviour, public SoundService {
 public:
     // Names as the application object's template spells them.
     float musicVolume = 1;
@@ -70,6 +71,8 @@ public:
     void PlayFound();
     void PlayClick();
     void PlayRotate();
+    // The find game's sounds by name: "Found" and "Penalty".
+    void PlaySound(const std::string& sound) override;
     // Plays channel `index` when it holds a source.
     void PlaySpecificSound(int index);
     // Plays "Sounds/" + the file name of `name` without extension on channel `index`

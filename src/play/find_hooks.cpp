@@ -1,6 +1,7 @@
 #include "play/find_hooks.h"
 
 #include "app/debuger.h"
+#include "app/sound_service.h"
 #include "engine/core/engine.h"
 #include "play/adverts_service.h"
 #include "play/differences_service.h"
@@ -8,7 +9,6 @@
 #include "play/keypoint_animation_service.h"
 #include "play/scene_controls_service.h"
 #include "play/scene_view_service.h"
-#include "play/sound_service.h"
 #include "progress/end_screen_service.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 // The find game's calls upward once the component that answered them is gone: a provider
 // that withdraws in OnDestroy and one that leaves it to its owner both leave an empty slot, so
 // the next find logs one "not bound" line and reaches nothing freed (run under AddressSanitizer).
+#include "app/sound_service.h"
 #include "engine/core/fields.h"
-#include "play/sound_service.h"
 #include "play_fixture.h"
 
 namespace play_test {

@@ -1,10 +1,10 @@
 #pragma once
 // Stand-ins for the parts of the game built on top of the find game, each recording what the
 // find game asked of it. A test provides one for its run with testing_support::ScopedService.
+#include "app/sound_service.h"
 #include "play/adverts_service.h"
 #include "play/scene_controls_service.h"
 #include "play/scene_view_service.h"
-#include "play/sound_service.h"
 #include "progress/end_screen_service.h"
 
 #include <string>

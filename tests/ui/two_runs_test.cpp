@@ -2,11 +2,11 @@
 // starts with none of the first's state, services or objects, and plays the same find afresh.
 #include "app/app_controller.h"
 #include "app/debuger.h"
+#include "app/sound_service.h"
 #include "engine/core/game_object.h"
 #include "harness/engine_harness.h"
 #include "play/game_logic_find.h"
 #include "play/pick_item.h"
-#include "play/sound_service.h"
 #include "play/task_object_script.h"
 #include "rules/action_handlers.h"
 #include "rules/alpha_target.h"
@@ -116,8 +116,8 @@ TEST(TwoRuns, TheSecondRunSeesNoneOfTheFirstsStateServicesOrObjects) {
     EXPECT_EQ(second->leftBefore, firstLeftBefore) << "the same play, with nothing found yet";
     EXPECT_EQ(second->found, foundName) << "the same seed, the same first word";
     EXPECT_EQ(logic->selectedItemsCount, second->leftBefore - 1);
-    EXPECT_TRUE(second->h.log().Contains("FindHooks : playSound not bound"))
-        << "the first run's sound player is not bound";
+    auto* player = engine::FindService<game::SoundService>();
+    EXPECT_TRUE(player && player != &sounds) << "this run's own audio manager plays, not the first run's";
     EXPECT_EQ(sounds.played.size(), 1u);
     EXPECT_EQ(repoActions, 0);
 }

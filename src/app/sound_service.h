@@ -1,5 +1,6 @@
 #pragma once
-// What the find game asks of the game's sound: the sound player provides it while it lives.
+// What the find game asks of the game's sound ("Found", "Penalty"): the application's audio
+// manager provides it while it lives.
 #include <string>
 
 namespace game {
