@@ -5,9 +5,9 @@
 #include "app/audio_manager.h"
 #include "app/debuger.h"
 #include "app/panel_fade_switches.h"
+#include "app/shop_dialog.h"
 #include "scripts/main_menu_object_holder.h"
 #include "scripts/script_panel_loader.h"
-#include "app/shop_dialog.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"

@@ -20,8 +20,8 @@ struct AutoplayOptions {
     int hints = 0;                    // hint-button taps in the first location played
     std::filesystem::path dataDir;    // empty: a fresh data folder, removed at the end
     bool verbose = false;
-    bool fromSplash = false; // start at the splash and reach the first location from the menu
-    int steps = 0;           // the first route steps to follow; 0: all of them
+    bool fromSplash = false;        // start at the splash and reach the first location from the menu
+    int steps = 0;                  // the first route steps to follow; 0: all of them
     std::filesystem::path tourFile; // non-empty: objects to tap on the way, each in its scene
     bool help = false;
 

@@ -5,6 +5,7 @@
 #include "app/route_file.h"
 #include "engine/base/console.h"
 #include "engine/base/time.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/host/host.h"
@@ -17,7 +18,6 @@
 #include "tools/autoplay_pointer.h"
 #include "tools/autoplay_strategies.h"
 #include "tools/autoplay_tap_points.h"
-#include "engine/core/game_object.h"
 
 #include <cstdio>
 
@@ -254,7 +254,8 @@ bool AutoplaySession::TakeTourStep() {
                      options_.tourFile.string().c_str(), step.line, step.path.c_str(), step.scene.c_str(),
                      int(tourStepSeconds));
         tourFailed_ = true;
-        while (!tour_->done()) tour_->Advance();
+        while (!tour_->done())
+            tour_->Advance();
         return false;
     }
     // A tap and a half a second: a panel still fading in ignores a tap, and an advert a tap
@@ -307,7 +308,8 @@ bool AutoplaySession::ReachThroughMap(const std::string& location) {
     while (scenes.isLoading() || scenes.GetActiveScene().name() != location) {
         if (Now() - start > endDialogGoesSeconds + endDialogComesSeconds) return false;
         // One tap a second: the house's card fades its buttons in before they take taps.
-        if (!pointer_->busy() && !AdvertShowing() && !scenes.isLoading() && (lastTap < 0 || Now() - lastTap >= 1))
+        if (!pointer_->busy() && !AdvertShowing() && !scenes.isLoading() &&
+            (lastTap < 0 || Now() - lastTap >= 1))
             if (auto* target = AutoplayMap::NextTap(location))
                 if (auto point = AutoplayTapPoints::Point(target); point && pointer_->Tap(*point))
                     lastTap = Now();

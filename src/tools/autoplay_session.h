@@ -6,8 +6,8 @@
 // one location stores the next one sees.
 #include "engine/base/math_types.h"
 #include "tools/autoplay_options.h"
-#include "tools/autoplay_tour.h"
 #include "tools/autoplay_result.h"
+#include "tools/autoplay_tour.h"
 
 #include <memory>
 #include <optional>

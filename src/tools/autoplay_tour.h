@@ -25,7 +25,8 @@ public:
     // The tour in `file`; nullopt with "file:line: what is wrong" in `error`.
     static std::optional<AutoplayTour> Read(const std::filesystem::path& file, std::string& error);
     // The same from text, `name` naming it in errors.
-    static std::optional<AutoplayTour> Parse(const std::string& text, const std::string& name, std::string& error);
+    static std::optional<AutoplayTour> Parse(const std::string& text, const std::string& name,
+                                             std::string& error);
 
     bool done() const { return next_ >= steps_.size(); }
     // The step to tap next; only while not done.

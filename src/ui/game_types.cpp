@@ -5,8 +5,8 @@
 #include "play/play_types.h"
 #include "progress/progress_types.h"
 #include "rules/rules_types.h"
-#include "services/services_types.h"
 #include "scripts/scripts_types.h"
+#include "services/services_types.h"
 #include "ui/ui_types.h"
 
 namespace game {

@@ -9,11 +9,11 @@
 #include "app/level_button_refresh.h"
 #include "app/panel_fade_switches.h"
 #include "app/popup_bubble.h"
+#include "app/shop_dialog.h"
 #include "harness/quiet_channel_sdk.h"
 #include "scripts/menu_buttons.h"
 #include "scripts/premenu_manager.h"
 #include "scripts/script_panel_loader.h"
-#include "app/shop_dialog.h"
 
 #include "engine/core/component.h"
 #include "engine/events/input_state.h"

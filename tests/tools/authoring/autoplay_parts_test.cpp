@@ -9,6 +9,7 @@
 #include "tools/autoplay_options.h"
 #include "tools/autoplay_pointer.h"
 #include "tools/autoplay_result.h"
+#include "tools/autoplay_tour.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,9 @@ TEST(AutoplayOptionsTest, ReadsItsFlagsAndRefusesWhatItDoesNotKnow) {
         {{"--hints", "one"}, false, "", 0, "--hints takes a whole number"},
         {{"--record"}, false, "", 0, "--record needs a value"},
         {{"--data-dir", ""}, false, "", 0, "--data-dir needs a value"},
+        {{"--steps", "0"}, false, "", 0, "--steps takes a whole number from 1"},
+        {{"--steps", "2x"}, false, "", 0, "--steps takes a whole number from 1"},
+        {{"--tour"}, false, "", 0, "--tour needs a value"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv = {"curio", "autoplay"};
@@ -69,6 +73,48 @@ TEST(AutoplayOptionsTest, ReadsItsFlagsAndRefusesWhatItDoesNotKnow) {
         EXPECT_EQ(options->recordFile, c.record) << what;
         EXPECT_EQ(options->dataDir, c.dataDir) << what;
         EXPECT_EQ(options->fromSplash, c.fromSplash) << what;
+    }
+}
+
+TEST(AutoplayOptionsTest, StepsAndTourAreKept) {
+    const char* argv[] = {"curio", "autoplay", "--steps", "2", "--tour", "t.tour"};
+    std::string error;
+    auto options = AutoplayOptions::Parse(6, argv, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->steps, 2);
+    EXPECT_EQ(options->tourFile, "t.tour");
+}
+
+struct TourCase {
+    const char* text;
+    std::vector<std::string> steps; // "scene path after", one each; empty: an error
+    std::string error;              // part of the error line
+};
+
+TEST(AutoplayTourTest, StepsInOrderWithTheirLocationsToWaitFor) {
+    const std::vector<TourCase> cases = {
+        {"Workshop GuiPanel/MenuButton\n", {"Workshop GuiPanel/MenuButton "}, ""},
+        {"# a tour\n\n  MainMenu  A/B   # the house\nafter Workshop\nMainMenu C\nafter Kitchen\nMainMenu D\n",
+         {"MainMenu A/B ", "MainMenu C Workshop", "MainMenu D Kitchen"},
+         ""},
+        {"MainMenu\n", {}, "t.tour:1: a step is a scene and one object path"},
+        {"MainMenu A\nMainMenu A B\n", {}, "t.tour:2: a step is a scene and one object path"},
+        {"# nothing\n\n", {}, "t.tour: the tour has no step"},
+        {"after Workshop\n", {}, "t.tour: the tour has no step"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto tour = game::AutoplayTour::Parse(c.text, "t.tour", error);
+        if (c.steps.empty()) {
+            EXPECT_FALSE(tour) << c.text;
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.text << ": " << error;
+            continue;
+        }
+        ASSERT_TRUE(tour) << c.text << ": " << error;
+        std::vector<std::string> got;
+        for (const auto& step : tour->steps())
+            got.push_back(step.scene + " " + step.path + " " + step.after);
+        EXPECT_EQ(got, c.steps) << c.text;
     }
 }
 
