@@ -52,7 +52,9 @@ struct AudioStreamTest : ::testing::Test {
             ::unsetenv("SDL_AUDIODRIVER");
         ASSERT_FALSE(device->silent());
     }
-    static AudioSource* Source(const char* name) { return GameObject::Find(name)->GetComponent<AudioSource>(); }
+    static AudioSource* Source(const char* name) {
+        return GameObject::Find(name)->GetComponent<AudioSource>();
+    }
 };
 
 TEST_F(AudioStreamTest, ALongClipStreamsAndAShortOneIsDecodedWhole) {
