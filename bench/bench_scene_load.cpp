@@ -165,10 +165,11 @@ void BM_SceneSwitch(benchmark::State& state) {
         auto start = Clock::now();
         if (!host.engine()->scenes().LoadSceneNow("Kitchen")) state.SkipWithError("no Kitchen");
         host.StepFrame();
-        // Ready: every picture of the new scene a texture, as the first draw wants them.
+        // Ready: every picture of the new scene a texture, as the first draw wants them (the
+        // first scene's pictures its first frame did not show are not the switch's to wait for).
         auto& textures = host.drawStack()->textures();
         for (auto& p : textures.loadedPaths())
-            textures.Texture(p);
+            if (!before.count(p)) textures.Texture(p);
         ratio.measured += Seconds(start);
         host.drawStack()->canvases().DrawFrame();
         drawn += Seconds(start);

@@ -119,6 +119,10 @@ bool Host::OpenBackends() {
     // Input first: the event system's own hook reads what this one fills.
     engine_->AddPhaseHook(FramePhase::Input, [this] { InputPhase(); });
     engine_->AddPhaseHook(FramePhase::Draw, [this] { DrawPhase(); });
+    // A new scene's pictures are decoded before those the old one left undecoded.
+    engine_->scenes().sceneLoading.AddListener([this] {
+        if (draw_) draw_->textures().StartBatch();
+    });
     if (options_.recordFile.empty()) return true;
     RecordHeader header{options_.scene,           options_.seed, options_.fixedDt, draw_->target().width(),
                         draw_->target().height(), options_.dpi};
