@@ -59,9 +59,9 @@ double PictureBytes() {
 double PeakOfOneRun() {
     const fs::path data = FreshDir();
     const std::string shot = "299:" + (data / "shot.png").string();
-    std::vector<std::string> args = {CURIO_BINARY, "--headless", "--content", Content().string(),
-                                     "--scene",    "Workshop",   "--size",    "2340x1080",
-                                     "--frames",   "300",        "--fixed-dt", "0.0166",
+    std::vector<std::string> args = {CURIO_BINARY, "--headless",  "--content",    Content().string(),
+                                     "--scene",    "Workshop",    "--size",       "2340x1080",
+                                     "--frames",   "300",         "--fixed-dt",   "0.0166",
                                      "--data-dir", data.string(), "--screenshot", shot};
     std::vector<char*> argv;
     for (auto& a : args)
@@ -97,7 +97,8 @@ void BM_PeakMemoryWorkshop2340x1080(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const double peak = PeakOfOneRun();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (peak <= 0) {
             state.SkipWithError("the curio run failed");
             return;
