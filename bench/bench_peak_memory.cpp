@@ -3,6 +3,7 @@
 // resident size of a curio process (the kernel's account, wait4) over (the decoded bytes of
 // every picture the run asked for + 40 MiB for code, fonts, sounds and the rest).
 // Target: ratio <= 1.1. The pictures are counted in this process with the same run.
+// CURIO=<binary> measures another build of the game (an older one, side by side).
 #include "decode_pictures.h"
 
 #include "engine/base/console.h"
@@ -59,10 +60,23 @@ double PictureBytes() {
 double PeakOfOneRun() {
     const fs::path data = FreshDir();
     const std::string shot = "299:" + (data / "shot.png").string();
-    std::vector<std::string> args = {CURIO_BINARY, "--headless",  "--content",    Content().string(),
-                                     "--scene",    "Workshop",    "--size",       "2340x1080",
-                                     "--frames",   "300",         "--fixed-dt",   "0.0166",
-                                     "--data-dir", data.string(), "--screenshot", shot};
+    const char* other = std::getenv("CURIO");
+    std::vector<std::string> args = {other && *other ? other : CURIO_BINARY,
+                                     "--headless",
+                                     "--content",
+                                     Content().string(),
+                                     "--scene",
+                                     "Workshop",
+                                     "--size",
+                                     "2340x1080",
+                                     "--frames",
+                                     "300",
+                                     "--fixed-dt",
+                                     "0.0166",
+                                     "--data-dir",
+                                     data.string(),
+                                     "--screenshot",
+                                     shot};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
