@@ -48,14 +48,17 @@ TEST(PictureDecoder, ANewBatchGoesBeforeWhatEarlierBatchesLeft) {
     for (int i = kOld; i < kOld + kNew; ++i)
         tickets.push_back(decoder.Queue(files[static_cast<size_t>(i)]));
 
-    // The worker may have started some; what waits is the new batch in order, then the old.
-    const auto pending = decoder.Pending();
-    ASSERT_GT(pending.size(), static_cast<size_t>(kNew)) << "the worker got through the old batch already";
-    std::vector<std::filesystem::path> expected(files.begin() + kOld, files.end());
-    const auto oldLeft = pending.size() - kNew;
-    expected.insert(expected.end(), files.begin() + static_cast<std::ptrdiff_t>(kOld - oldLeft),
-                    files.begin() + kOld);
-    EXPECT_EQ(pending, expected);
+    // The worker may have started some at any moment; what waits is what is left of the new
+    // batch, in order, then what is left of the old one, in order.
+    std::vector<int> waiting;
+    for (auto& file : decoder.Pending())
+        waiting.push_back(static_cast<int>(std::find(files.begin(), files.end(), file) - files.begin()));
+    const auto firstOld = std::find_if(waiting.begin(), waiting.end(), [](int i) { return i < kOld; });
+    ASSERT_NE(firstOld, waiting.end()) << "the worker got through the old batch already";
+    EXPECT_TRUE(std::all_of(firstOld, waiting.end(), [](int i) { return i < kOld; }))
+        << "a new picture after an old one";
+    EXPECT_TRUE(std::is_sorted(waiting.begin(), firstOld));
+    EXPECT_TRUE(std::is_sorted(firstOld, waiting.end()));
 
     for (int i = 0; i < kOld + kNew; ++i) {
         DecodedPicture picture = decoder.Take(tickets[static_cast<size_t>(i)]);
