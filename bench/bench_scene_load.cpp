@@ -9,6 +9,7 @@
 //                 switched to, one after another (target: ratio <= 1.3); ratio_drawn
 //                 adds the first frame's drawing.
 // The process is held to two cores, as on the phones the game is made for.
+#include "decode_pictures.h"
 #include "workshop_content.h"
 
 #include "engine/base/console.h"
@@ -80,22 +81,6 @@ void ParseAllXml(const std::filesystem::path& content) {
     }
 }
 
-// Decodes every picture; answers the bytes they take decoded (RGBA).
-double DecodeAll(const std::filesystem::path& content, const std::set<std::string>& pictures) {
-    double bytes = 0;
-    for (auto& path : pictures) {
-        auto file = content / "Resources" / (path + ".png");
-        if (!std::filesystem::exists(file)) file.replace_extension(".svg");
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (!loaded) continue;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        if (rgba) bytes += 4.0 * rgba->w * rgba->h;
-        SDL_FreeSurface(rgba);
-    }
-    return bytes;
-}
-
 struct Ratio {
     double measured = 0, reference = 0;
     void Report(benchmark::State& state, const char* target) {
@@ -136,7 +121,7 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
         }
         start = Clock::now();
         ParseAllXml(content);
-        const double bytes = DecodeAll(content, pictures);
+        const double bytes = bench::DecodeAll(content, pictures);
         ratio.reference += Seconds(start);
         state.counters["decoded_MiB"] = bytes / (1 << 20);
         state.SetIterationTime(Seconds(start));
@@ -165,10 +150,11 @@ void BM_SceneSwitch(benchmark::State& state) {
         auto start = Clock::now();
         if (!host.engine()->scenes().LoadSceneNow("Kitchen")) state.SkipWithError("no Kitchen");
         host.StepFrame();
-        // Ready: every picture of the new scene a texture, as the first draw wants them.
+        // Ready: every picture of the new scene a texture, as the first draw wants them (the
+        // first scene's pictures its first frame did not show are not the switch's to wait for).
         auto& textures = host.drawStack()->textures();
         for (auto& p : textures.loadedPaths())
-            textures.Texture(p);
+            if (!before.count(p)) textures.Texture(p);
         ratio.measured += Seconds(start);
         host.drawStack()->canvases().DrawFrame();
         drawn += Seconds(start);
@@ -177,7 +163,7 @@ void BM_SceneSwitch(benchmark::State& state) {
             if (!before.count(p)) pictures.insert(p);
         host.Finish();
         start = Clock::now();
-        DecodeAll(content, pictures);
+        bench::DecodeAll(content, pictures);
         ratio.reference += Seconds(start);
         state.SetIterationTime(Seconds(start));
     }

@@ -49,5 +49,5 @@ int main(int argc, char** argv) {
     }
     engine::Host host(std::move(*options));
     game::DevTools::AttachTo(host); // --dev: hot reload, content errors on screen, the overlay (F2)
-    return host.Run();
+    return host.RunToExit();
 }

@@ -51,8 +51,13 @@ void AudioSource::Play() {
     AudioClipRef c = clip();
     if (!c) return;
     startedAt_ = Time::realtimeSinceStartup();
-    if (AudioDevice::Current().silent() || !c->chunk()) return;
-    channel_ = Mix_PlayChannel(-1, c->chunk(), loop ? -1 : 0);
+    AudioDevice& device = AudioDevice::Current();
+    if (device.silent() || !device.canDecode()) return;
+    if (PlayStream(*c)) return;
+    // A long clip whose stream another source plays is decoded for a channel now.
+    Mix_Chunk* chunk = c->chunk();
+    if (!chunk) return;
+    channel_ = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel_ < 0) {
         Console::Warning("AUDIO: no free channel for \"" + c->path() + "\": " + Mix_GetError());
         startedAt_ = -1;
@@ -61,15 +66,40 @@ void AudioSource::Play() {
     ApplyVolume();
 }
 
+bool AudioSource::PlayStream(AudioClip& c) {
+    AudioDevice& device = AudioDevice::Current();
+    if (!c.stream() || !device.TakeStream(this)) return false;
+    if (Mix_PlayMusic(c.stream(), loop ? -1 : 0) != 0) {
+        Console::Warning("AUDIO: \"" + c.path() + "\" cannot stream: " + Mix_GetError());
+        device.ReleaseStream(this);
+        return false;
+    }
+    streaming_ = true;
+    ApplyVolume();
+    return true;
+}
+
+bool AudioSource::OnChannel() const {
+    return channel_ >= 0 && clip_ && AudioDevice::Current().canDecode() &&
+           Mix_GetChunk(channel_) == clip_->decoded();
+}
+
+bool AudioSource::OnStream() const {
+    return streaming_ && AudioDevice::Current().OwnsStream(this);
+}
+
 void AudioSource::Stop() {
-    if (channel_ >= 0 && clip_ && Mix_GetChunk(channel_) == clip_->chunk()) Mix_HaltChannel(channel_);
+    if (OnChannel()) Mix_HaltChannel(channel_);
+    if (streaming_) AudioDevice::Current().ReleaseStream(this);
     channel_ = -1;
+    streaming_ = false;
     startedAt_ = -1;
 }
 
 bool AudioSource::isPlaying() const {
     if (startedAt_ < 0 || !clip_) return false;
-    if (channel_ >= 0) return Mix_Playing(channel_) && Mix_GetChunk(channel_) == clip_->chunk();
+    if (streaming_) return OnStream() && Mix_PlayingMusic();
+    if (channel_ >= 0) return OnChannel() && Mix_Playing(channel_);
     return loop || Time::realtimeSinceStartup() - startedAt_ < clip_->length();
 }
 
@@ -89,9 +119,10 @@ void AudioSource::SetLoop(bool value) {
 }
 
 void AudioSource::ApplyVolume() const {
-    if (channel_ < 0) return;
     const float v = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    Mix_Volume(channel_, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    const int level = static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
+    if (OnStream()) Mix_VolumeMusic(level);
+    if (OnChannel()) Mix_Volume(channel_, level);
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a clip: play, stop, loop, volume, isPlaying, and play on awake. On a silent
 // device a source keeps time by the engine's real-time clock, so game logic that waits
-// for a sound to end behaves the same as aloud.
+// for a sound to end behaves the same as aloud. A long clip plays on the mixer's music
+// stream while no other source has it, else on a channel like any other.
 #include "engine/audio/audio_clip.h"
 #include "engine/base/resource_path.h"
 #include "engine/core/component.h"
@@ -39,8 +40,13 @@ public:
 
 private:
     void ApplyVolume() const;
+    // Whether the sound is on a channel of an open mixer, or on its stream.
+    bool OnChannel() const;
+    bool OnStream() const;
+    bool PlayStream(AudioClip& c);
     AudioClipRef clip_;
     int channel_ = -1;
+    bool streaming_ = false;
     double startedAt_ = -1; // real seconds, while playing
 };
 

@@ -133,6 +133,7 @@ void SceneManager::UnloadActive() {
 bool SceneManager::Load(int index) {
     const BuildEntry& entry = build_[static_cast<size_t>(index)];
     UnloadActive();
+    sceneLoading.Invoke();
     active_ = std::make_unique<Scene>(entry.name, index);
     // Every error of the load counts, also those of files the new objects read as they wake.
     const int errorsBefore = ContentErrors::Total();

@@ -68,6 +68,9 @@ public:
     // Content errors of the last load.
     int lastLoadErrors() const { return lastErrors_; }
 
+    // Before a scene is built (the old one is unloaded by then): what the build asks for from
+    // here on is the new scene's.
+    Signal<> sceneLoading;
     Signal<Scene&> sceneLoaded;
 
     // Called by the engine at the end of each frame.

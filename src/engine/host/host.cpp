@@ -55,6 +55,11 @@ int Host::Run() {
     return Finish();
 }
 
+int Host::RunToExit() {
+    processEnds_ = true;
+    return Run();
+}
+
 bool Host::Start() {
     if (!OpenSdl()) return false;
     MakeEngine();
@@ -114,6 +119,10 @@ bool Host::OpenBackends() {
     // Input first: the event system's own hook reads what this one fills.
     engine_->AddPhaseHook(FramePhase::Input, [this] { InputPhase(); });
     engine_->AddPhaseHook(FramePhase::Draw, [this] { DrawPhase(); });
+    // A new scene's pictures are decoded before those the old one left undecoded.
+    engine_->scenes().sceneLoading.AddListener([this] {
+        if (draw_) draw_->textures().StartBatch();
+    });
     if (options_.recordFile.empty()) return true;
     RecordHeader header{options_.scene,           options_.seed, options_.fixedDt, draw_->target().width(),
                         draw_->target().height(), options_.dpi};
@@ -173,8 +182,12 @@ int Host::Finish() {
     screenshotsTaken_.clear();
     Application::SetLinkOpener(nullptr);
     Screen::SetFullScreenHandler(nullptr);
+    // The mixer waits out its last buffers while it closes: that wait runs beside the rest.
+    if (audio_) audio_->BeginClose();
     engine_.reset();
     input_.reset();
+    // A mixer still closing when the process ends is left to the system, and with it SDL.
+    const bool leaveSdl = processEnds_ && audio_ && audio_->LeaveClosing();
     audio_.reset();
     metrics_.reset();
     draw_.reset();
@@ -184,7 +197,7 @@ int Host::Finish() {
         std::filesystem::remove_all(freshData_, ec);
         freshData_.clear();
     }
-    if (sdlOpen_) SDL_Quit();
+    if (sdlOpen_ && !leaveSdl) SDL_Quit();
     sdlOpen_ = false;
     return finishedStatus_;
 }

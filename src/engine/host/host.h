@@ -32,6 +32,10 @@ public:
     // Runs the game: 0 when it ran, 1 when a headless run met content errors, 2 when it
     // could not start, 128 + the signal's number when SIGTERM or SIGINT stopped it.
     int Run();
+    // Run for a process that ends with this run (the game's main): shutting down does not
+    // wait for the sound device to close (SDL waits out its last buffers, tens of
+    // milliseconds); the system takes the device back as the process ends.
+    int RunToExit();
 
     // Runs `hook` once the engine and the backends are made, before the first scene loads:
     // tools that join a run (the --dev reloader and overlay) add theirs before Start.
@@ -82,6 +86,7 @@ private:
 
     RunOptions options_;
     bool sdlOpen_ = false;
+    bool processEnds_ = false; // RunToExit: nothing waits for the sound device at the end
     std::filesystem::path freshData_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<StopSignal> stop_;

@@ -295,10 +295,20 @@ PrefStore::OpenResult PrefStore::PrepareFile(int version, std::string& problem) 
     // killed game keeps it; the syncing thread's checkpoint syncs the log moments later, which
     // is when it survives a power cut too (docs/backends.md). Where the file system cannot
     // share memory SQLite keeps its rollback journal, and FULL makes each Save sync itself.
+    //
+    // A new file holds nothing of the player's yet, so making it waits on no disk: a power cut
+    // in these moments leaves at worst a damaged empty file, which the next start keeps aside
+    // and begins anew. A killed game still leaves the table whole or absent, as SQLite writes
+    // each step atomically for the kernel either way.
+    const bool fresh = version == 0;
+    if (fresh && !Exec(db_, "PRAGMA synchronous=OFF")) {
+        problem = ErrorText(db_);
+        return OpenResult::Failed;
+    }
     std::string mode;
     int rc = SQLITE_OK;
     walMode_ = PragmaRow(db_, "PRAGMA journal_mode=WAL", mode, rc) && mode == "wal";
-    if (!Exec(db_, walMode_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL")) {
+    if (!fresh && !SetSavedSync()) {
         problem = ErrorText(db_);
         return OpenResult::Failed;
     }
@@ -308,10 +318,14 @@ PrefStore::OpenResult PrefStore::PrepareFile(int version, std::string& problem) 
                    Exec(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") &&
                    Exec(db_, "PRAGMA user_version=1") && Exec(db_, "COMMIT");
     static_assert(schemaVersion == 1, "write the new version above and migrate older files here");
-    if (created) return OpenResult::Ok;
+    if (created && (!fresh || SetSavedSync())) return OpenResult::Ok;
     problem = ErrorText(db_);
     Exec(db_, "ROLLBACK");
     return OpenResult::Failed;
+}
+
+bool PrefStore::SetSavedSync() {
+    return Exec(db_, walMode_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
 }
 
 PrefStore::OpenResult PrefStore::Load(std::string& problem) {

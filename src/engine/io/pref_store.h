@@ -75,6 +75,8 @@ private:
     OpenResult CheckFile(std::string& problem);
     OpenResult ReadVersion(int& version, std::string& problem);
     OpenResult PrepareFile(int version, std::string& problem);
+    // The sync mode of Saves: NORMAL with the write-ahead log, FULL without it.
+    bool SetSavedSync();
     OpenResult Load(std::string& problem);
     bool PrepareStatements();
     // Starts the syncing thread at the first Save; false leaves every Save syncing itself.

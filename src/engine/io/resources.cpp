@@ -35,7 +35,7 @@ bool Refuse(std::string_view path, const char* why) {
 }
 
 // The file must still be inside `base` once links are followed.
-bool Inside(const fs::path& base, const fs::path& file) {
+bool InsideOnceResolved(const fs::path& base, const fs::path& file) {
     std::error_code ec;
     auto b = fs::weakly_canonical(base, ec);
     auto f = fs::weakly_canonical(file, ec);
@@ -44,14 +44,27 @@ bool Inside(const fs::path& base, const fs::path& file) {
     return fsn.size() > bs.size() && fsn.compare(0, bs.size(), bs) == 0 && fsn[bs.size()] == '/';
 }
 
+// `relative` is a safe path (no "..", not absolute): without a link below `base` the file is
+// inside, and only a link makes resolving every folder of both paths worth its cost.
+bool Inside(const fs::path& base, const fs::path& relative) {
+    fs::path at = base;
+    std::error_code ec;
+    for (const auto& part : relative) {
+        at /= part;
+        if (fs::is_symlink(fs::symlink_status(at, ec))) return InsideOnceResolved(base, base / relative);
+    }
+    return true;
+}
+
 std::optional<fs::path> LocateUnder(const fs::path& base, std::string_view path,
                                     std::initializer_list<const char*> extensions) {
     if (!Resources::IsSafePath(path)) return std::nullopt;
     for (const char* ext : extensions) {
-        fs::path candidate = base / (std::string(path) + ext);
+        const fs::path relative = std::string(path) + ext;
+        fs::path candidate = base / relative;
         std::error_code ec;
         if (!fs::is_regular_file(candidate, ec)) continue;
-        if (!Inside(base, candidate)) {
+        if (!Inside(base, relative)) {
             Refuse(path, "it leads out of the content folder");
             return std::nullopt;
         }

@@ -59,6 +59,7 @@ PictureDecoder::~PictureDecoder() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         queue_.clear();
+        batchAtFront_ = 0;
     }
     wake_.notify_all();
     for (auto& t : workers_)
@@ -91,10 +92,24 @@ PictureDecoder::Ticket PictureDecoder::Queue(std::filesystem::path file) {
     {
         std::lock_guard lock(mutex_);
         if (workers_.empty()) StartWorkers();
-        queue_.push_back(job);
+        queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(batchAtFront_), job);
+        ++batchAtFront_;
     }
     wake_.notify_one();
     return job;
+}
+
+void PictureDecoder::StartBatch() {
+    std::lock_guard lock(mutex_);
+    batchAtFront_ = 0;
+}
+
+std::vector<std::filesystem::path> PictureDecoder::Pending() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::filesystem::path> out;
+    for (auto& job : queue_)
+        if (job->state == Job::State::Queued) out.push_back(job->file);
+    return out;
 }
 
 void PictureDecoder::Work() {
@@ -104,6 +119,7 @@ void PictureDecoder::Work() {
         if (stopping_) return;
         Ticket job = std::move(queue_.front());
         queue_.pop_front();
+        if (batchAtFront_ > 0) --batchAtFront_;
         // The main thread may have taken it and decoded it itself.
         if (job->state != Job::State::Queued) continue;
         job->state = Job::State::Running;

@@ -40,6 +40,11 @@ public:
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
     Ticket Queue(std::filesystem::path file);
+    // Pictures queued from now on are decoded before those queued earlier (a new scene's
+    // before what the old one had not yet shown), in the order they are queued.
+    void StartBatch();
+    // The files queued and not yet started, in the order the workers will take them.
+    std::vector<std::filesystem::path> Pending() const;
     // The decoded picture, waiting for a worker busy with it; each ticket is taken once.
     DecodedPicture Take(const Ticket& ticket);
 
@@ -53,9 +58,11 @@ private:
 
     int workerCount_;
     std::vector<std::thread> workers_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::deque<Ticket> queue_;
+    // The newest batch: this many tickets at the queue's front.
+    std::size_t batchAtFront_ = 0;
     bool stopping_ = false;
 };
 

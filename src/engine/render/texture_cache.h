@@ -33,6 +33,8 @@ public:
     std::optional<float> AlphaAt(const std::string& path, Vector2 pixel) override;
     // The texture for `path` on the renderer; null when the picture is missing (reported once).
     SDL_Texture* Texture(std::string_view path);
+    // Pictures asked for from now on are decoded first (a new scene's, see PictureDecoder).
+    void StartBatch() { decoder_.StartBatch(); }
     // A 1x1 white texture, for images without a sprite.
     SDL_Texture* White();
     int loadedCount() const { return static_cast<int>(entries_.size()); }

@@ -30,12 +30,30 @@ TEST(Resources, RefusesPathsThatLeaveTheFolder) {
     }
 }
 
-TEST(Resources, RefusesALinkThatLeadsOut) {
-    testing_support::EngineHarness h;
-    testing_support::TempDir outside;
-    outside.Write("loot.txt", "outside");
-    std::filesystem::create_directories(h.contentDir() / "Resources");
-    std::filesystem::create_symlink(outside.path() / "loot.txt", h.contentDir() / "Resources" / "loot.txt");
-    EXPECT_FALSE(Resources::LoadText("loot").has_value());
-    EXPECT_TRUE(h.log().Contains(LogLevel::Error, "leads out of the content folder"));
+TEST(Resources, RefusesALinkThatLeadsOutAndFollowsOneThatStaysIn) {
+    struct Case {
+        const char* name;
+        const char* link;   // under Resources
+        bool toOutside;     // else to Resources/inside
+        const char* target; // a file, or a folder holding loot.txt
+        const char* read;   // what is asked for
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"a file linked out", "loot.txt", true, "loot.txt", "loot", false},
+        {"a folder linked out", "Sub", true, "", "Sub/loot", false},
+        {"a file linked within", "alias.txt", false, "loot.txt", "alias", true},
+        {"a folder linked within", "Same", false, "", "Same/loot", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::EngineHarness h;
+        testing_support::TempDir outside;
+        outside.Write("loot.txt", "outside");
+        h.WriteContent("Resources/inside/loot.txt", "inside");
+        const auto from = c.toOutside ? outside.path() : h.contentDir() / "Resources" / "inside";
+        std::filesystem::create_symlink(from / c.target, h.contentDir() / "Resources" / c.link);
+        EXPECT_EQ(Resources::LoadText(c.read).has_value(), c.allowed);
+        EXPECT_EQ(h.log().Contains(LogLevel::Error, "leads out of the content folder"), !c.allowed);
+    }
 }
