@@ -202,6 +202,9 @@ public:
     int MaxPlayedLevel();
     // Only a value above the current maximum is taken.
     void SetMaxPlayedLevel(int value);
+    // Whether a purchase opened every location: it raises the highest played level to the
+    // number of scenes, which play alone never reaches (the last location leaves it one below).
+    bool EveryLocationBought();
     float SoundVolume();
     void SetSoundVolume(float value);
     float MusicVolume();

@@ -6,6 +6,7 @@
 #include "app/game_settings.h"
 #include "app/hint_bonus_time.h"
 
+#include "engine/core/scene_manager.h"
 #include "engine/io/player_prefs.h"
 
 namespace game {
@@ -80,6 +81,10 @@ int AppController::LastPlayedGameLevel() {
 void AppController::SetLastPlayedGameLevel(int value) {
     lastPlayedGameLevel = value;
     StoreInt("LastPlayedGameLevel", value);
+}
+
+bool AppController::EveryLocationBought() {
+    return MaxPlayedLevel() >= engine::SceneManager::Get().sceneCountInBuildSettings();
 }
 
 int AppController::MaxPlayedLevel() {

@@ -124,6 +124,8 @@ void SelectLevel::ChangeClosedState(AppController* app) {
     bool open = hasStars;
     if (app && app->hasRoute) {
         open = open || (!currentLevelName.empty() && app->GetLocationOnRoute() == currentLevelName);
+        // Without this a route would keep closed what the player paid to open.
+        open = open || app->EveryLocationBought();
     } else {
         const int maxPlayed = app ? app->MaxPlayedLevel() : PlayerPrefs::GetInt("MaxPlayedLevel", 0);
         open = open || currentLevelNumber < maxPlayed || sceneLevelIndex < 3;

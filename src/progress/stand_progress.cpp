@@ -15,7 +15,7 @@ int StandProgress::MapPosition(const std::string& levelName) {
 bool StandProgress::IsLocked(const std::string& levelName) {
     auto* app = AppController::Instance.Get();
     if (!app) return true;
-    if (app->hasRoute) return !app->IsLocationOpened(levelName);
+    if (app->hasRoute) return !app->IsLocationOpened(levelName) && !app->EveryLocationBought();
     return MapPosition(levelName) >= app->MaxPlayedLevel();
 }
 

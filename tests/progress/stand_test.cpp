@@ -127,8 +127,10 @@ struct LockCase {
 const LockCase kLockCases[] = {
     {"no route, highest reached is the Workshop", "", 2, nullptr, true},
     {"no route, the Kitchen reached", "", 3, nullptr, false},
-    // The route decides alone: the highest level reached says the opposite.
-    {"route at the Workshop's step", kRoute, 5, nullptr, true},
+    // The route decides: the highest level reached (the most play can reach) says the opposite.
+    {"route at the Workshop's step", kRoute, 4, nullptr, true},
+    // A purchase of every location raises it to the number of scenes: all of them open.
+    {"route at the Workshop's step, every location bought", kRoute, 5, nullptr, false},
     {"route at the Kitchen's step", kRoute, 0, "s2", false},
 };
 
