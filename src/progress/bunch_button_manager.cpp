@@ -48,14 +48,19 @@ void BunchButtonManager::Describe(engine::Fields<BunchButtonManager>& f) {
         .method("OpenBunch", &BunchButtonManager::OpenBunch);
 }
 
+std::vector<std::string> BunchButtonManager::Names(const std::string& list) {
+    std::vector<std::string> names;
+    std::istringstream in(list);
+    for (std::string name; std::getline(in, name, ',');)
+        if (name = Trim(name); !name.empty()) names.push_back(name);
+    return names;
+}
+
 void BunchButtonManager::Awake() {
     // Collected before the buttons hide themselves (they do when they start).
     GameObject* root = parent ? parent.Get() : TopOf(gameObject());
     itemsButtonsList.clear();
-    std::istringstream names(itemsList);
-    for (std::string name; std::getline(names, name, ',');) {
-        name = Trim(name);
-        if (name.empty()) continue;
+    for (const std::string& name : Names(itemsList)) {
         if (GameObject* button = FindInTree(root, name))
             itemsButtonsList.emplace_back(button);
         else

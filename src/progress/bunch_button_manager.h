@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::GameObject> parent;
 
     static void Describe(engine::Fields<BunchButtonManager>& f);
+    // The object names of a comma-separated list, trimmed, empty ones left out.
+    static std::vector<std::string> Names(const std::string& list);
     void Awake() override;
     void Start() override;
 

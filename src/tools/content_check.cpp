@@ -8,6 +8,7 @@
 #include "tools/content_index.h"
 #include "tools/find_list_check.h"
 #include "tools/location_check.h"
+#include "tools/map_check.h"
 #include "tools/picture_check.h"
 #include "tools/route_check.h"
 #include "tools/rule_check.h"
@@ -59,7 +60,7 @@ void ContentCheck::Run(const fs::path& contentDir, CheckReport& report) {
     // The rest is measured against the game map: without one that reads, its error says it all.
     if (index.map.loaded())
         for (auto check : {BuildOrderCheck::Run, LocationCheck::Run, StandCheck::Run, RouteCheck::Run,
-                           RuleCheck::Run, PictureCheck::Run})
+                           RuleCheck::Run, PictureCheck::Run, MapCheck::Run})
             check(context);
     report.TakeLog(capture, "");
 }

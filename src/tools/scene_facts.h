@@ -37,6 +37,22 @@ struct FindLogicFact {
     std::vector<std::string> exclusiveGroups; // "a,b,c" each
 };
 
+// A location's button on the town map (a SelectLevel).
+struct LevelButtonFact {
+    std::string object;    // "Level2Button"
+    std::string levelName; // currentLevelName as written; empty: taken from the number
+    int levelNumber = -1;  // currentLevelNumber as written; -1: taken from the name
+    bool inBunch = false;
+    CheckPlace place;
+};
+
+// A bunch button of the map and the buttons it names.
+struct BunchFact {
+    std::string object;
+    std::vector<std::string> items;
+    CheckPlace place;
+};
+
 struct SceneFacts {
     std::string name;
     std::string file; // "Scenes/Kitchen.xml"
@@ -49,6 +65,8 @@ struct SceneFacts {
     std::vector<NamedAt> templates;  // template paths of fields
     std::vector<NamedAt> animations; // animator controllers
     std::set<std::string> pictures;  // sprite paths drawn
+    std::vector<LevelButtonFact> levelButtons;
+    std::vector<BunchFact> bunches;
 
     bool HasObject(const std::string& object) const { return objects.count(object) > 0; }
 };

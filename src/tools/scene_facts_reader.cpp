@@ -13,6 +13,8 @@
 #include "play/game_logic_find.h"
 #include "play/pick_item.h"
 #include "play/text_panel_worker.h"
+#include "progress/bunch_button_manager.h"
+#include "progress/select_level.h"
 #include "tools/content_paths.h"
 
 #include <map>
@@ -70,6 +72,10 @@ private:
             Template(c, panel->delimiterTemplate);
         }
         if (auto* controls = dynamic_cast<const GameButtonsPanel*>(&c)) Template(c, controls->lassoTemplate);
+        if (auto* button = dynamic_cast<const SelectLevel*>(&c))
+            facts_.levelButtons.push_back({object.name(), button->currentLevelName,
+                                           button->currentLevelNumber, button->levelInBunch, PlaceOf(c)});
+        if (auto* bunch = dynamic_cast<const BunchButtonManager*>(&c)) NoteBunch(object, *bunch);
         if (auto* app = dynamic_cast<const AppController*>(&c)) {
             Template(c, app->rateDialogTemplate);
             Template(c, app->messageDialogTemplate);
@@ -78,6 +84,9 @@ private:
         }
     }
 
+    void NoteBunch(const engine::GameObject& object, const BunchButtonManager& bunch) {
+        facts_.bunches.push_back({object.name(), BunchButtonManager::Names(bunch.itemsList), PlaceOf(bunch)});
+    }
     void NotePick(const engine::GameObject& object, const PickItem& pick) {
         Template(pick, pick.popUpScoreTemplate);
         if (!object.CompareTag("Items")) return;

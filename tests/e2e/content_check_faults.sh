@@ -33,6 +33,9 @@ animation key shows a missing picture|1|^Resources/Images/Hud/score_popup\.xml:[
 hint word missing|1|^Resources/Images/Kitchen/gameplay\.xml:5: error: sethint shows the word "kitchen_opening", which Resources/Localization/en\.xml does not have|sed -i '/key="kitchen_opening"/d' Resources/Localization/en.xml
 rule for another scene|1|^Resources/Images/Kitchen/gameplay\.xml:9: error: the rule is for the scene "Workshop"|sed -i '9s/scene=""/scene="Workshop"/' Resources/Images/Kitchen/gameplay.xml
 picture missing in a template no scene places yet|1|^Templates/Map/MapPanel\.xml:[0-9]+: error: sprite "Images/Map/nothing" was not found|sed -i 's|"Images/Map/town_map"|"Images/Map/nothing"|' Templates/Map/MapPanel.xml
+map button for no location|1|^Templates/Map/MapPanel\.xml:[0-9]+: error: the map button "Level11Button" starts location 11, which the game map has not \(it has 10\)|sed -i 's/name="Level10Button"/name="Level11Button"/' Templates/Map/MapPanel.xml
+location without a map button|1|^Resources/Images/Map/gamemap\.xml:[0-9]+: error: the location "Garden" has no button on the map|sed -i '/name="Level6Button"/,/<\/instance>/d' Templates/Map/MapPanel.xml
+bunch names a missing button|1|^Templates/Map/MapPanel\.xml:[0-9]+: error: the bunch "HouseButton" names "Level12Button", which is no location button of the map|sed -i 's/Level5Button,Level8Button"/Level5Button,Level12Button"/' Templates/Map/MapPanel.xml
 unused picture|0|^Resources/Images/Kitchen/spare\.png: warning: no scene|cp Resources/Images/Kitchen/cup.png Resources/Images/Kitchen/spare.png
 TABLE
 )
