@@ -58,6 +58,10 @@ add_location() {
   sed -i "s#^  </locations>#    <location name=\"$name\" file=\"$name.xml\" sound=\"house_loop.ogg\"/>\n&#" "$map/gamemap.xml"
   sed -i "s#^</route>#  <routePoint step=\"docs_$name\" location=\"$name\"/>\n&#" "$map/route.xml"
   sed -i "s#^</stand>#  <reward location=\"$name\"/>\n&#" "$map/stand.xml"
+  # Its button on the town map, numbered by its place in the game map, hidden as a stub is.
+  local number; number=$(grep -c '<location ' "$map/gamemap.xml")
+  sed -i "s#^          <!-- ClockTower -->#          <instance template=\"Templates/Map/LevelButton\" name=\"Level${number}Button\"><SelectLevel levelIsHidden=\"true\"/></instance>\n&#" \
+    "$content/Templates/Map/MapPanel.xml"
   echo "<scene name=\"$name\" game_type=\"list\" baseScore=\"12000\" itemScore=\"150\" baseTime=\"300\" items_to_find=\"1\"/>" \
     > "$content/Resources/Levels/$name.xml"
 }
