@@ -60,7 +60,9 @@ TEST_F(ScaledPicturesTest, ACutHoldsThePixelsOfTheWholeCopy) {
     const struct {
         SDL_Rect part;
         SDL_RendererFlip flip;
-    } cases[] = {{{5, 3, 10, 9}, SDL_FLIP_NONE}, {{0, 0, 23, 1}, SDL_FLIP_NONE}, {{12, 8, 11, 9}, SDL_FLIP_HORIZONTAL}};
+    } cases[] = {{{5, 3, 10, 9}, SDL_FLIP_NONE},
+                 {{0, 0, 23, 1}, SDL_FLIP_NONE},
+                 {{12, 8, 11, 9}, SDL_FLIP_HORIZONTAL}};
     for (auto& c : cases) {
         ScaledPictures wholes(renderer), cuts(renderer);
         SDL_Rect whole{0, 0, 23, 17}, part = c.part;
@@ -89,7 +91,8 @@ TEST_F(ScaledPicturesTest, ACutAskedForAnotherPartIsMadeWholeFromThenOn) {
     EXPECT_EQ(copies.count(), 1);
     // Another picture at the same size is cut on its own.
     SDL_Rect other = first;
-    SDL_Texture* clear = copies.Get(picture, kSrc, 23, 17, SDL_FLIP_NONE, SDL_Color{255, 255, 255, 255}, other);
+    SDL_Texture* clear =
+        copies.Get(picture, kSrc, 23, 17, SDL_FLIP_NONE, SDL_Color{255, 255, 255, 255}, other);
     EXPECT_EQ(SizeOf(clear).x, 10);
 }
 
