@@ -5,11 +5,17 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/radial_fill.h"
 #include "engine/graphics/rect_transform_utility.h"
+#include "engine/graphics/texture_info.h"
 #include "engine/graphics/ui_field_codecs.h"
 
 #include <algorithm>
 
 namespace engine {
+
+void Image::OnEnable() {
+    Graphic::OnEnable();
+    if (sprite) TextureInfo::Current().WillDraw(sprite->texturePath);
+}
 
 void Image::Describe(Fields<Image>& f) {
     f.field("sprite", &Image::sprite)

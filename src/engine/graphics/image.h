@@ -42,6 +42,8 @@ public:
     bool AlphaHitTestPasses(Vector2 local) const;
 
     bool IsRaycastLocationValid(Vector2 screen, const Camera* camera) const override;
+    // Its picture starts decoding as it becomes active, so a hidden one costs nothing yet.
+    void OnEnable() override;
 
 protected:
     // Its sprite (a plain rectangle of its colour without one) in drawRect(); a radial

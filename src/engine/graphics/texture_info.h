@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +15,9 @@ public:
     virtual ~TextureInfo() = default;
     // Width and height in pixels of the texture at resource path `path`; empty when absent.
     virtual std::optional<Vector2> TextureSize(const std::string& path) = 0;
+    // Something means to draw the texture soon: a backend may start decoding it. Pictures
+    // nobody means to draw (an inactive object's) need not be decoded at all.
+    virtual void WillDraw(const std::string& path) { (void)path; }
 
     // The run's texture sizes; the PNG-header reader until something else is set.
     static TextureInfo& Current();
@@ -28,11 +32,13 @@ public:
     std::optional<Vector2> TextureSize(const std::string& path) override;
 };
 
-// For tests: the sizes it was told.
+// For tests: the sizes it was told, and the textures something meant to draw.
 class FakeTextureInfo : public TextureInfo {
 public:
     std::map<std::string, Vector2> sizes;
+    std::vector<std::string> willDraw;
     std::optional<Vector2> TextureSize(const std::string& path) override;
+    void WillDraw(const std::string& path) override { willDraw.push_back(path); }
 };
 
 } // namespace engine

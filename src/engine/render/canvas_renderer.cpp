@@ -96,6 +96,7 @@ void CanvasRenderer::DrawFrame(Color background) {
 
 void CanvasRenderer::DrawFrameOf(const DrawList& list, Color background) {
     SDL_GetRendererOutputSize(renderer_, &screenWidth_, &screenHeight_);
+    WillDraw(list);
     if (onlyChanges_) {
         DrawChanges(list, background);
     } else {
@@ -236,6 +237,14 @@ void CanvasRenderer::Play(const FanCommand& fan, const DrawList& list, QuadBatch
 void CanvasRenderer::Play(const TextCommand& text, const DrawList&, QuadBatch& batch) {
     if (Skipped() || !texts_) return;
     texts_->Draw(text, batch);
+}
+
+void CanvasRenderer::WillDraw(const DrawList& list) {
+    for (const DrawCommand& command : list.commands()) {
+        const auto* quad = std::get_if<QuadCommand>(&command);
+        if (const auto* fan = std::get_if<FanCommand>(&command)) quad = &fan->quad;
+        if (quad && !quad->texture.empty()) textures_.QueueDecoding(quad->texture);
+    }
 }
 
 QuadSource CanvasRenderer::SourceOf(const QuadCommand& quad) {

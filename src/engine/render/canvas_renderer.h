@@ -58,6 +58,8 @@ private:
     void Play(const TextCommand& text, const DrawList& list, QuadBatch& batch);
     void Play(const ClipCommand& clip, const DrawList& list, QuadBatch& batch);
     QuadSource SourceOf(const QuadCommand& quad);
+    // Queues the list's pictures not yet decoded, so the threads decode them side by side.
+    void WillDraw(const DrawList& list);
     void DrawChanges(const DrawList& list, Color background);
     // One item for each command of `list` (clips too, with no pixels).
     void Summarize(const DrawList& list);

@@ -38,16 +38,25 @@ DecodedPicture Decode(const std::filesystem::path& file) {
     out.width = out.surface->w;
     out.height = out.surface->h;
     out.alpha.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+    bool opaque = true;
     for (int y = 0; y < out.height; ++y) {
         const auto* row =
             static_cast<const Uint8*>(out.surface->pixels) + static_cast<ptrdiff_t>(y) * out.surface->pitch;
         std::uint8_t* to = out.alpha.data() + static_cast<size_t>(y) * static_cast<size_t>(out.width);
-        for (int x = 0; x < out.width; ++x)
+        for (int x = 0; x < out.width; ++x) {
             to[x] = row[x * 4 + 3];
+            opaque = opaque && to[x] == 255;
+        }
     }
+    // A background covers every pixel: its hit tests need no bytes of their own.
+    if (opaque) out.alpha = {};
     return out;
 }
 } // namespace
+
+DecodedPicture PictureDecoder::DecodeNow(const std::filesystem::path& file) {
+    return Decode(file);
+}
 
 PictureDecoder::PictureDecoder(int workers) : workerCount_(std::max(0, workers)) {
     // The format readers start here, on the main thread, not in two workers at once.

@@ -21,7 +21,7 @@ struct DecodedPicture {
     // RGBA32, owned by whoever took it; null when the file could not be read (see error).
     SDL_Surface* surface = nullptr;
     int width = 0, height = 0;
-    // One byte a pixel, rows from the top.
+    // One byte a pixel, rows from the top; empty when every pixel is opaque.
     std::vector<std::uint8_t> alpha;
     std::string error;
 };
@@ -47,6 +47,9 @@ public:
     std::vector<std::filesystem::path> Pending() const;
     // The decoded picture, waiting for a worker busy with it; each ticket is taken once.
     DecodedPicture Take(const Ticket& ticket);
+
+    // Decodes `file` on the calling thread, for a picture nobody queued.
+    static DecodedPicture DecodeNow(const std::filesystem::path& file);
 
     // What the workers of this machine should number for pictures: one core stays the
     // scene builder's.

@@ -74,16 +74,35 @@ void QuadBatch::Keep(const QuadSource& s, Rect local, const DrawPlacement& at, C
     if (!scaled_ || !s.texture || local.width <= 0 || local.height <= 0 || color.a <= 0) return;
     const auto u = PlanUpright(s, local, at, screenHeight_);
     if (!u || u->oneToOne || u->at.w <= 0 || u->at.h <= 0) return;
-    scaled_->Get(s.texture, u->src, u->at.w, u->at.h, static_cast<SDL_RendererFlip>(u->flip),
-                 ToSdlColor(color));
+    SDL_Rect shown, from;
+    ScaledCopy(s, *u, ToSdlColor(color), shown, from);
+}
+
+SDL_Texture* QuadBatch::ScaledCopy(const QuadSource& s, const Upright& u, SDL_Color c, SDL_Rect& shown,
+                                   SDL_Rect& from) const {
+    shown = u.at;
+    if (OnePixel(u)) {
+        SDL_Rect tile{0, 0, std::min(u.at.w, kTile), std::min(u.at.h, kTile)};
+        from = tile;
+        return scaled_->Get(s.texture, u.src, tile.w, tile.h, SDL_FLIP_NONE, c, tile);
+    }
+    // A background made larger than the screen keeps only what the screen shows of it.
+    const SDL_Rect screen{0, 0, screenWidth_, screenHeight_};
+    if (!SDL_IntersectRect(&u.at, &screen, &shown)) return nullptr;
+    SDL_Rect part{shown.x - u.at.x, shown.y - u.at.y, shown.w, shown.h};
+    SDL_Texture* made =
+        scaled_->Get(s.texture, u.src, u.at.w, u.at.h, static_cast<SDL_RendererFlip>(u.flip), c, part);
+    from = {shown.x - u.at.x - part.x, shown.y - u.at.y - part.y, shown.w, shown.h};
+    return made;
 }
 
 void QuadBatch::CopyUpright(const QuadSource& s, const Upright& u, SDL_Color c) {
     if (scaled_ && !u.oneToOne) {
         if (u.at.w <= 0 || u.at.h <= 0) return;
-        SDL_Texture* made =
-            scaled_->Get(s.texture, u.src, u.at.w, u.at.h, static_cast<SDL_RendererFlip>(u.flip), c);
-        if (made) SDL_RenderCopy(renderer_, made, nullptr, &u.at);
+        SDL_Rect shown, from;
+        SDL_Texture* made = ScaledCopy(s, u, c, shown, from);
+        if (made && OnePixel(u)) return CopyTiled(made, u.at);
+        if (made) SDL_RenderCopy(renderer_, made, &from, &shown);
         return;
     }
     SDL_SetTextureColorMod(s.texture, c.r, c.g, c.b);
@@ -93,6 +112,15 @@ void QuadBatch::CopyUpright(const QuadSource& s, const Upright& u, SDL_Color c) 
     else
         SDL_RenderCopyExF(renderer_, s.texture, &u.src, &u.dst, 0, nullptr,
                           static_cast<SDL_RendererFlip>(u.flip));
+}
+
+void QuadBatch::CopyTiled(SDL_Texture* tile, const SDL_Rect& at) {
+    for (int y = 0; y < at.h; y += kTile)
+        for (int x = 0; x < at.w; x += kTile) {
+            const SDL_Rect src{0, 0, std::min(kTile, at.w - x), std::min(kTile, at.h - y)};
+            const SDL_Rect dst{at.x + x, at.y + y, src.w, src.h};
+            SDL_RenderCopy(renderer_, tile, &src, &dst);
+        }
 }
 
 SDL_Rect QuadBatch::SourceRect(const QuadSource& s) {

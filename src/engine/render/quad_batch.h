@@ -24,7 +24,9 @@ struct QuadSource {
 class QuadBatch {
 public:
     QuadBatch(SDL_Renderer* renderer, int screenHeight, ScaledPictures* scaled = nullptr)
-        : renderer_(renderer), screenHeight_(screenHeight), scaled_(scaled) {}
+        : renderer_(renderer), screenHeight_(screenHeight), scaled_(scaled) {
+        if (scaled_) SDL_GetRendererOutputSize(renderer_, &screenWidth_, nullptr);
+    }
 
     // `local` (in the space the placement maps from) shows `source.pixels`, tinted by `color`.
     void DrawQuad(const QuadSource& source, Rect local, const DrawPlacement& at, Color color);
@@ -47,12 +49,23 @@ private:
     static std::optional<Upright> PlanUpright(const QuadSource& s, Rect local, const DrawPlacement& at,
                                               int screenHeight);
     void CopyUpright(const QuadSource& s, const Upright& copy, SDL_Color c);
+    // The copy of the picture at its shown size, made of the part on the screen alone:
+    // `shown` is that part on the screen, `from` where it lies in the texture. A single
+    // pixel stretched (a plain rectangle) is one colour all over: its copy is a tile of at
+    // most kTile pixels a side, laid side by side as it is drawn, each copied one to one as
+    // a whole copy would be.
+    SDL_Texture* ScaledCopy(const QuadSource& s, const Upright& copy, SDL_Color c, SDL_Rect& shown,
+                            SDL_Rect& from) const;
+    void CopyTiled(SDL_Texture* tile, const SDL_Rect& at);
+    static bool OnePixel(const Upright& copy) { return copy.src.w == 1 && copy.src.h == 1; }
+    static constexpr int kTile = 256;
     void CopyTurned(const QuadSource& s, Rect local, const DrawPlacement& at, SDL_Color c);
     SDL_FPoint ToScreen(Vector2 world, Vector2 screenOrigin) const;
     SDL_Vertex Vertex(const QuadSource& s, Rect local, Vector2 unit, const DrawPlacement& at,
                       SDL_Color color) const;
     SDL_Renderer* renderer_;
     int screenHeight_;
+    int screenWidth_ = 0;
     ScaledPictures* scaled_;
 };
 

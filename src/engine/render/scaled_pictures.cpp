@@ -2,6 +2,8 @@
 
 #include "engine/render/texture_sweep.h"
 
+#include <climits>
+
 namespace engine {
 
 ScaledPictures::~ScaledPictures() {
@@ -18,22 +20,32 @@ std::uintptr_t ScaledPictures::SerialOf(SDL_Texture* source) {
 }
 
 SDL_Texture* ScaledPictures::Get(SDL_Texture* source, const SDL_Rect& src, int width, int height,
-                                 SDL_RendererFlip flip, SDL_Color color) {
-    if (!source || width <= 0 || height <= 0) return nullptr;
+                                 SDL_RendererFlip flip, SDL_Color color, SDL_Rect& part) {
+    if (!source || width <= 0 || height <= 0 || part.w <= 0 || part.h <= 0) return nullptr;
     const std::uint32_t rgba = (std::uint32_t{color.r} << 24) | (std::uint32_t{color.g} << 16) |
                                (std::uint32_t{color.b} << 8) | color.a;
-    const Key key{SerialOf(source), src.x, src.y, src.w, src.h, width, height, static_cast<int>(flip), rgba};
-    Entry& e = entries_[key];
+    const auto keyOf = [&](const SDL_Rect& r) {
+        return Key{SerialOf(source),       src.x, src.y, src.w, src.h, width, height,
+                   static_cast<int>(flip), rgba,  r.x,   r.y,   r.w,   r.h};
+    };
+    const SDL_Rect whole{0, 0, width, height};
+    if (!entries_.count(keyOf(part))) {
+        // Copies of one picture differ only in their part, so they lie side by side.
+        auto same = entries_.lower_bound(keyOf({INT_MIN, INT_MIN, INT_MIN, INT_MIN}));
+        if (same != entries_.end() && same->first < keyOf({INT_MAX, INT_MAX, INT_MAX, INT_MAX})) part = whole;
+    }
+    Entry& e = entries_[keyOf(part)];
     e.used = true;
-    if (!e.texture) e.texture = Make(source, src, width, height, flip, color);
+    if (!e.texture) e.texture = Make(source, src, width, height, flip, color, part);
     return e.texture;
 }
 
 // Drawn by the renderer itself, without blending, into a texture of its own.
 SDL_Texture* ScaledPictures::Make(SDL_Texture* source, const SDL_Rect& src, int width, int height,
-                                  SDL_RendererFlip flip, SDL_Color color) {
+                                  SDL_RendererFlip flip, SDL_Color color, const SDL_Rect& part) {
+    // Drawn whole, offset so that `part` falls on the texture.
     SDL_Texture* made =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, part.w, part.h);
     if (!made) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, made) != 0) {
@@ -47,7 +59,7 @@ SDL_Texture* ScaledPictures::Make(SDL_Texture* source, const SDL_Rect& src, int 
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(source, color.a);
-    const SDL_Rect dst{0, 0, width, height};
+    const SDL_Rect dst{-part.x, -part.y, width, height};
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopy(renderer_, source, &src, &dst);
     else
@@ -56,6 +68,16 @@ SDL_Texture* ScaledPictures::Make(SDL_Texture* source, const SDL_Rect& src, int 
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     return made;
+}
+
+long long ScaledPictures::pixelCount() const {
+    long long pixels = 0;
+    for (auto& [key, e] : entries_) {
+        int w = 0, h = 0;
+        if (e.texture) SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
+        pixels += static_cast<long long>(w) * h;
+    }
+    return pixels;
 }
 
 void ScaledPictures::Sweep() {

@@ -19,25 +19,31 @@ public:
     ScaledPictures& operator=(const ScaledPictures&) = delete;
 
     // The part `src` of `source` at `width` x `height`, mirrored by `flip`, its pixels
-    // multiplied by `color`; drawn with alpha blending and no colour of its own. Null when
-    // it cannot be made.
+    // multiplied by `color`; drawn with alpha blending and no colour of its own. Only
+    // `part` of that copy (from its upper-left corner) is kept: a texture of part's size.
+    // A copy asked for with another part than the one it keeps (its picture moves) is made
+    // whole from then on: `part` then says which part the texture holds. Null when it
+    // cannot be made.
     SDL_Texture* Get(SDL_Texture* source, const SDL_Rect& src, int width, int height, SDL_RendererFlip flip,
-                     SDL_Color color);
+                     SDL_Color color, SDL_Rect& part);
     // Forgets the pictures not asked for since the last call.
     void Sweep();
     int count() const { return static_cast<int>(entries_.size()); }
+    // The pixels the copies hold together.
+    long long pixelCount() const;
 
 private:
     // A texture is known by a serial stamped on it, not by its address: a text's texture
     // made anew may reuse the address of the one it replaced.
-    using Key = std::tuple<std::uintptr_t, int, int, int, int, int, int, int, std::uint32_t>;
+    using Key =
+        std::tuple<std::uintptr_t, int, int, int, int, int, int, int, std::uint32_t, int, int, int, int>;
     struct Entry {
         SDL_Texture* texture = nullptr;
         bool used = false;
     };
     std::uintptr_t SerialOf(SDL_Texture* source);
     SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& src, int width, int height, SDL_RendererFlip flip,
-                      SDL_Color color);
+                      SDL_Color color, const SDL_Rect& part);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;

@@ -33,7 +33,7 @@ TextureCache::Entry* TextureCache::Find(std::string_view path) {
     auto file = Resources::Locate(path, {".png", ".svg"});
     if (!file) return nullptr;
     e.found = true;
-    e.decoding = decoder_.Queue(*file);
+    e.file = *file;
     // A PNG says its size in its header; an SVG's is known once drawn.
     if (file->extension() == ".png") {
         if (auto size = PngTextureInfo().TextureSize(std::string(path))) {
@@ -42,17 +42,22 @@ TextureCache::Entry* TextureCache::Find(std::string_view path) {
             return &e;
         }
     }
-    return Decoded(path, e) ? &e : nullptr;
+    return Decoded(e) ? &e : nullptr;
 }
 
-bool TextureCache::Decoded(std::string_view path, Entry& e) {
-    if (!e.decoding) return e.found;
-    DecodedPicture picture = decoder_.Take(e.decoding);
+void TextureCache::QueueDecoding(std::string_view path) {
+    Entry* e = Find(path);
+    if (e && !e->decoded && !e->decoding) e->decoding = decoder_.Queue(e->file);
+}
+
+bool TextureCache::Decoded(Entry& e) {
+    if (!e.found || e.decoded) return e.found;
+    DecodedPicture picture = e.decoding ? decoder_.Take(e.decoding) : PictureDecoder::DecodeNow(e.file);
     e.decoding.reset();
+    e.decoded = true;
     if (!picture.surface) {
         e.found = false;
-        auto file = Resources::Locate(path, {".png", ".svg"});
-        ContentErrors::Report("RENDER: " + (file ? file->string() : std::string(path)) +
+        ContentErrors::Report("RENDER: " + e.file.string() +
                               ": the picture cannot be read: " + picture.error);
         return false;
     }
@@ -75,11 +80,12 @@ std::optional<Vector2> TextureCache::TextureSize(const std::string& path) {
 
 std::optional<float> TextureCache::AlphaAt(const std::string& path, Vector2 pixel) {
     Entry* e = Find(path);
-    if (!e || !Decoded(path, *e)) return std::nullopt;
+    if (!e || !Decoded(*e)) return std::nullopt;
     // Pixels count from the lower-left corner; the alpha's rows from the top.
     const int x = static_cast<int>(std::floor(pixel.x));
     const int y = e->height - 1 - static_cast<int>(std::floor(pixel.y));
     if (x < 0 || y < 0 || x >= e->width || y >= e->height) return 0.0f;
+    if (e->alpha.empty()) return 1.0f;
     const size_t at = static_cast<size_t>(y) * static_cast<size_t>(e->width) + static_cast<size_t>(x);
     return static_cast<float>(e->alpha[at]) / 255.0f;
 }
@@ -87,7 +93,7 @@ std::optional<float> TextureCache::AlphaAt(const std::string& path, Vector2 pixe
 SDL_Texture* TextureCache::Texture(std::string_view path) {
     if (!renderer_) return nullptr;
     Entry* e = Find(path);
-    if (!e || !Decoded(path, *e)) return nullptr;
+    if (!e || !Decoded(*e)) return nullptr;
     if (!e->texture && e->surface) {
         e->texture = SDL_CreateTextureFromSurface(renderer_, e->surface);
         SDL_FreeSurface(e->surface);

@@ -4,10 +4,13 @@
 // itself as the current TextureInfo and AlphaMask while it lives.
 //
 // A picture's size comes from its file's header, so building a scene does not wait for
-// decoding: the picture is queued for the decoding threads then, and the first draw (or
-// hit test) that needs its pixels takes it. Each picture is held once: the decoded pixels
-// live only until they become a texture; the CPU side keeps one byte of alpha a pixel for
-// the hit tests.
+// decoding. A picture is queued for the decoding threads once something means to draw it
+// (WillDraw: an image as it becomes active, the frame about to be drawn), and the first
+// draw (or hit test) that needs its pixels takes it; a picture nobody queued is decoded by
+// whoever needs it first, so what a scene holds hidden (an end screen) takes no memory
+// until it shows. Each picture is held once: the decoded pixels live only until they
+// become a texture; the CPU side keeps one byte of alpha a pixel for the hit tests, none
+// for a picture opaque all over.
 #include "engine/graphics/alpha_mask.h"
 #include "engine/graphics/texture_info.h"
 #include "engine/render/picture_decoder.h"
@@ -31,6 +34,9 @@ public:
 
     std::optional<Vector2> TextureSize(const std::string& path) override;
     std::optional<float> AlphaAt(const std::string& path, Vector2 pixel) override;
+    // Queues `path` for the decoding threads unless it is decoded or queued already.
+    void WillDraw(const std::string& path) override { QueueDecoding(path); }
+    void QueueDecoding(std::string_view path);
     // The texture for `path` on the renderer; null when the picture is missing (reported once).
     SDL_Texture* Texture(std::string_view path);
     // Pictures asked for from now on are decoded first (a new scene's, see PictureDecoder).
@@ -45,16 +51,18 @@ public:
 
 private:
     struct Entry {
-        bool found = false; // false: known to be missing or unreadable
+        bool found = false;   // false: known to be missing or unreadable
+        bool decoded = false; // its alpha known, its pixels a surface or a texture
         int width = 0, height = 0;
-        PictureDecoder::Ticket decoding; // until taken
+        std::filesystem::path file;
+        PictureDecoder::Ticket decoding; // queued, until taken
         SDL_Surface* surface = nullptr;  // decoded, until it becomes the texture
-        std::vector<std::uint8_t> alpha; // rows from the top
+        std::vector<std::uint8_t> alpha; // rows from the top; empty when opaque all over
         SDL_Texture* texture = nullptr;
     };
     Entry* Find(std::string_view path);
     // The decoded pixels and alpha of a found entry; false when decoding failed (reported).
-    bool Decoded(std::string_view path, Entry& e);
+    bool Decoded(Entry& e);
     SDL_Renderer* renderer_;
     std::map<std::string, Entry, std::less<>> entries_;
     SDL_Texture* white_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/radial_fill.h"
 #include "engine/graphics/text.h"
+#include "engine/graphics/texture_info.h"
 #include "engine/widgets/scroll_rect.h"
 #include "ui_fixture.h"
 
@@ -97,6 +98,27 @@ TEST_F(CanvasWalkerTest, CanvasesAndObjectsComeInDrawOrder) {
     const auto quads = All<QuadCommand>(list);
     EXPECT_EQ(quads[4]->placement.screenOrigin, (Vector2{400, 0}));
     EXPECT_EQ(quads[0]->placement.screenOrigin, (Vector2{0, 0}));
+}
+
+// Only a picture an active image shows is meant to be drawn (its decoding starts then):
+// a hidden end screen's wait until it shows.
+TEST_F(CanvasWalkerTest, OnlyActiveImagesMeanToDrawTheirPictures) {
+    FakeTextureInfo textures;
+    for (const char* path : {"Images/shown", "Images/later", "Images/off"})
+        textures.sizes[path] = {10, 10};
+    TextureInfo::SetCurrent(&textures);
+    Load(R"(<scene name="Main">
+  <object name="C"><Canvas/>
+    <object name="Shown"><Image sprite="Images/shown"/></object>
+    <object name="End" active="false"><object name="Later"><Image sprite="Images/later"/></object></object>
+    <object name="Off"><Image sprite="Images/off" enabled="false"/></object>
+  </object>
+</scene>)");
+    EXPECT_EQ(textures.willDraw, (Lines{"Images/shown"}));
+    auto* end = Obj("C")->FindChild("End");
+    ASSERT_NE(end, nullptr);
+    end->SetActive(true);
+    EXPECT_EQ(textures.willDraw, (Lines{"Images/shown", "Images/later"}));
 }
 
 TEST_F(CanvasWalkerTest, CanvasGroupsFadeAsTheirCascadeSays) {
