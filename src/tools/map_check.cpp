@@ -25,7 +25,8 @@ void CheckButtons(const CheckContext& c, const SceneFacts& map, std::map<std::st
         const std::string location = LocationOf(c, button, number);
         if (location.empty()) {
             c.report.Error(button.place, "the map button \"" + button.object + "\" starts location " +
-                                             std::to_string(number) + ", which the game map has not (it has " +
+                                             std::to_string(number) +
+                                             ", which the game map has not (it has " +
                                              std::to_string(c.index.Locations().size()) + ")");
             continue;
         }
@@ -53,13 +54,15 @@ void CheckBunches(const CheckContext& c, const SceneFacts& map) {
                 c.report.Error(bunch.place, "the bunch \"" + bunch.object + "\" names \"" + item +
                                                 "\", which is no location button of the map");
             else if (!found->second->inBunch)
-                c.report.Warning(bunch.place, "the bunch \"" + bunch.object + "\" names \"" + item +
-                                                  "\", which shows on the map itself (it is not levelInBunch)");
+                c.report.Warning(bunch.place,
+                                 "the bunch \"" + bunch.object + "\" names \"" + item +
+                                     "\", which shows on the map itself (it is not levelInBunch)");
         }
     for (const auto& button : map.levelButtons)
         if (button.inBunch && !listed.count(button.object))
-            c.report.Error(button.place, "the map button \"" + button.object +
-                                             "\" is levelInBunch but no bunch lists it: it can never be pressed");
+            c.report.Error(button.place,
+                           "the map button \"" + button.object +
+                               "\" is levelInBunch but no bunch lists it: it can never be pressed");
 }
 
 } // namespace
@@ -75,9 +78,10 @@ void MapCheck::Run(const CheckContext& c) {
             break;
         }
     if (!map) {
-        c.report.Warning(ContentPaths::Of(c.index.map.document(), c.index.map.First("map")),
-                         "the game map shows a map (skip_map is not \"true\"), but no scene or template has a "
-                         "location button (SelectLevel)");
+        c.report.Warning(
+            ContentPaths::Of(c.index.map.document(), c.index.map.First("map")),
+            "the game map shows a map (skip_map is not \"true\"), but no scene or template has a "
+            "location button (SelectLevel)");
         return;
     }
     std::map<std::string, CheckPlace> seen;
