@@ -7,6 +7,7 @@
 #include "app/event_manager.h"
 #include "app/game_settings.h"
 #include "app/help_functions.h"
+#include "app/interstitials.h"
 #include "app/kivo_player.h"
 #include "app/level_parameters.h"
 #include "app/panel_fade_switches.h"
@@ -24,7 +25,6 @@
 #include "engine/graphics/text.h"
 #include "engine/graphics/ui_field_codecs.h"
 #include "engine/io/player_prefs.h"
-#include "engine/platform/channel_sdk.h"
 
 #include <algorithm>
 
@@ -193,7 +193,7 @@ void EndScreenController::OpenStand(GameObject* stand) {
         fade->resetPanel = true;
         fade->openPanel = true;
     }
-    if (stand->name() == "MainStandPanel") StartRoutine(InterstitialLater());
+    if (stand->name() == "MainStandPanel") StartRoutine(Interstitials::ShowSoon());
 }
 
 void EndScreenController::CloseStand(GameObject* stand) {
@@ -207,13 +207,6 @@ void EndScreenController::CloseStand(GameObject* stand) {
 engine::Routine EndScreenController::DeactivateLater(engine::Ref<GameObject> panel, float seconds) {
     co_await engine::Wait(seconds);
     if (panel) panel->SetActive(false);
-}
-
-engine::Routine EndScreenController::InterstitialLater() {
-    // The advert waits a second, so the panel is seen opening first.
-    co_await engine::Wait(1);
-    auto& sdk = engine::ChannelSdk::Current();
-    if (sdk.IsInterstitialReady()) sdk.ShowInterstitial();
 }
 
 void EndScreenController::NextCollection(GameObject* scrollContent) {

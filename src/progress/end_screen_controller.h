@@ -81,7 +81,6 @@ private:
     void PlayMenuButton();
     static void ShiftCollection(engine::GameObject* scrollContent, float direction);
     engine::Routine StarsAnimation(int stars);
-    engine::Routine InterstitialLater();
     static engine::Routine DeactivateLater(engine::Ref<engine::GameObject> panel, float seconds);
 
     bool registered_ = false;

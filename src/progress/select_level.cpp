@@ -5,6 +5,7 @@
 #include "app/audio_manager.h"
 #include "app/debuger.h"
 #include "app/help_functions.h"
+#include "app/interstitials.h"
 #include "app/kivo_player.h"
 #include "app/level_parameters.h"
 #include "app/prefs_tools.h"
@@ -20,7 +21,6 @@
 #include "engine/graphics/text.h"
 #include "engine/graphics/ui_field_codecs.h"
 #include "engine/io/player_prefs.h"
-#include "engine/platform/channel_sdk.h"
 
 #include <cctype>
 
@@ -199,7 +199,7 @@ void SelectLevel::SetLevelStarsAndCount(AppController* app) {
 void SelectLevel::OpenSelectedLevel() {
     auto* app = AppController::Instance.Get();
     if (auto* audio = app ? app->GetAudioManager() : nullptr) audio->PlayMenuButton();
-    StartRoutine(InterstitialLater());
+    StartRoutine(Interstitials::ShowSoon());
     if (levelIsClosed) {
         Debuger::Log("KIVO SelectLevel : 关卡未解锁");
         Debuger::Log("当前关卡的index:" + std::to_string(sceneLevelIndex) + "   当前关卡名称：" +
@@ -224,13 +224,6 @@ void SelectLevel::OpenSelectedLevel() {
             {{"LevelName", scene.name()}, {"LevelIndex", scene.buildIndex()}, {"From", "Map LevelClick"}});
     }
     PlayerPrefs::Save();
-}
-
-engine::Routine SelectLevel::InterstitialLater() {
-    // The advert waits a second, as every advert the map asks for.
-    co_await engine::Wait(1);
-    auto& sdk = engine::ChannelSdk::Current();
-    if (sdk.IsInterstitialReady()) sdk.ShowInterstitial();
 }
 
 } // namespace game

@@ -65,7 +65,6 @@ private:
     void SetLevelClosed();
     void SetLevelStarsAndCount(AppController* app);
     void CentreMapHere(float factor);
-    engine::Routine InterstitialLater();
     bool started_ = false;
 };
 

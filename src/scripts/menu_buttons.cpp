@@ -4,6 +4,7 @@
 #include "app/app_controller.h"
 #include "app/audio_manager.h"
 #include "app/debuger.h"
+#include "app/interstitials.h"
 #include "app/panel_fade_switches.h"
 #include "app/shop_dialog.h"
 #include "scripts/main_menu_object_holder.h"
@@ -123,20 +124,13 @@ void MenuButtons::OpenPanel(GameObject* panel) {
     panel->SetActive(true);
     Debuger::Log("打开的面板的名称：" + panel->name());
     if (HasBanner(panel)) engine::ChannelSdk::Current().ShowBanner("0");
-    if (panel->name() == "MainStandPanel") StartRoutine(ShowInterstitialSoon());
+    if (panel->name() == "MainStandPanel") StartRoutine(Interstitials::ShowSoon());
     // A panel closed with Back was faded out; it opens with its own opacities again.
     Fade(panel, true, true, false);
 }
 
 bool MenuButtons::HasBanner(const GameObject* panel) {
     return panel->name() == "Options" || panel->name() == "Language";
-}
-
-// An interstitial a second after the stand opens, when the channel has one ready.
-engine::Routine MenuButtons::ShowInterstitialSoon() {
-    co_await engine::Wait(1.0f);
-    auto& sdk = engine::ChannelSdk::Current();
-    if (sdk.IsInterstitialReady()) sdk.ShowInterstitial();
 }
 
 // --- closing ---

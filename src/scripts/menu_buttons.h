@@ -60,7 +60,6 @@ private:
     static void OpenLink(const std::string& url, const std::string& logPrefix);
     static void ResetLevelButtons();
     static void CloseMenuBubbles();
-    static engine::Routine ShowInterstitialSoon();
 };
 
 } // namespace game
