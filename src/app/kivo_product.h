@@ -24,8 +24,8 @@ struct KivoProduct {
 };
 
 // The record read back from its JSON form; a key that is missing keeps its default and an
-// unknown key is skipped. Nullopt on text that is not such an object, with `error` saying
-// where (the character offset) and what was wrong.
+// unknown key is skipped. Nullopt on text that is not such an object (or holds a field of the
+// wrong type), with `error` saying where and what was wrong.
 std::optional<KivoProduct> KivoProductFromJSON(const std::string& json, std::string* error = nullptr);
 
 } // namespace game
