@@ -214,17 +214,8 @@ bool AutoplaySession::AnswerHintTour(double& lastTap) {
 // The splash opens the last played location (the first on a fresh data folder) after a tap
 // once it takes them; where it opens the menu instead, the menu's Play goes on.
 bool AutoplaySession::ReachFromMenu(const std::string& location) {
-    auto& scenes = engine::SceneManager::Get();
-    const double start = Now();
-    double lastTap = -1;
-    while (scenes.isLoading() || scenes.GetActiveScene().name() != location) {
-        if (Now() - start > endDialogGoesSeconds + endDialogComesSeconds) return false;
-        // One press a second, as for a dialog: a menu still fading in ignores the first.
-        if (!pointer_->busy() && !scenes.isLoading() && (lastTap < 0 || Now() - lastTap >= 1))
-            if (auto point = SplashOrPlayPoint(); point && pointer_->Tap(*point)) lastTap = Now();
-        if (!Step()) return false;
-    }
-    return true;
+    // One press a second, as for a dialog: a menu still fading in ignores the first.
+    return TapUntilOpen(location, [this] { return SplashOrPlayPoint(); });
 }
 
 // The stand-in advert covers the screen and takes every tap until it goes.
@@ -303,16 +294,23 @@ bool AutoplaySession::ReachThroughMap(const std::string& location) {
         if (!Step()) return false;
     if (!AutoplayMap::NextTap(location)) return false;
     engine::Console::Info("autoplay: opens \"" + location + "\" from the map");
+    // One tap a second: the house's card fades its buttons in before they take taps, and the
+    // advert a tap asks for takes every tap while it shows.
+    return TapUntilOpen(location, [&location] {
+        auto* target = AdvertShowing() ? nullptr : AutoplayMap::NextTap(location);
+        return target ? AutoplayTapPoints::Point(target) : std::nullopt;
+    });
+}
+
+bool AutoplaySession::TapUntilOpen(const std::string& location,
+                                   const std::function<std::optional<engine::Vector2>()>& nextPoint) {
+    auto& scenes = engine::SceneManager::Get();
     const double start = Now();
     double lastTap = -1;
     while (scenes.isLoading() || scenes.GetActiveScene().name() != location) {
         if (Now() - start > endDialogGoesSeconds + endDialogComesSeconds) return false;
-        // One tap a second: the house's card fades its buttons in before they take taps.
-        if (!pointer_->busy() && !AdvertShowing() && !scenes.isLoading() &&
-            (lastTap < 0 || Now() - lastTap >= 1))
-            if (auto* target = AutoplayMap::NextTap(location))
-                if (auto point = AutoplayTapPoints::Point(target); point && pointer_->Tap(*point))
-                    lastTap = Now();
+        if (!pointer_->busy() && !scenes.isLoading() && (lastTap < 0 || Now() - lastTap >= 1))
+            if (auto point = nextPoint(); point && pointer_->Tap(*point)) lastTap = Now();
         if (!Step()) return false;
     }
     return true;

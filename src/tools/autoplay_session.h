@@ -9,6 +9,7 @@
 #include "tools/autoplay_result.h"
 #include "tools/autoplay_tour.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +79,10 @@ private:
     // On the town map: taps the location's button (opening the bunch that holds it first)
     // until the location is open; false when the map does not show it or it did not open.
     bool ReachThroughMap(const std::string& location);
+    // Taps where `nextPoint` says, a second apart, until `location` is open; false when it
+    // does not open in time.
+    bool TapUntilOpen(const std::string& location,
+                      const std::function<std::optional<engine::Vector2>()>& nextPoint);
     // Where to tap next on the way: the splash's middle, the menu's Play; none while neither
     // takes a tap.
     std::optional<engine::Vector2> SplashOrPlayPoint();
