@@ -2,6 +2,7 @@
 
 #include "app/app_types.h"
 #include "hints/hints_types.h"
+#include "objects/objects_types.h"
 #include "play/play_types.h"
 #include "progress/progress_types.h"
 #include "rules/rules_types.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry) {
     RegisterProgressTypes(registry);
     RegisterRulesTypes(registry);
     RegisterPlayTypes(registry);
+    RegisterObjectsTypes(registry);
     RegisterScriptsTypes(registry);
     RegisterHintsTypes(registry);
     RegisterServicesTypes(registry);

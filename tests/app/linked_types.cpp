@@ -3,6 +3,7 @@
 #include "harness/linked_types.h"
 #include "app/app_types.h"
 #include "app/flow_fakes.h"
+#include "objects/objects_types.h"
 #include "play/play_types.h"
 #include "progress/progress_types.h"
 #include "rules/rules_types.h"
@@ -14,6 +15,7 @@ void testing_support::RegisterLinkedTypes(engine::ComponentRegistry& registry) {
     game::RegisterProgressTypes(registry);
     game::RegisterRulesTypes(registry);
     game::RegisterPlayTypes(registry);
+    game::RegisterObjectsTypes(registry);
     game::RegisterScriptsTypes(registry);
     app_test::RegisterFlowFakes(registry);
 }

@@ -2,6 +2,7 @@
 #include "harness/linked_types.h"
 #include "app/app_types.h"
 #include "hints/hints_types.h"
+#include "objects/objects_types.h"
 #include "play/play_types.h"
 #include "rules/rules_types.h"
 #include "scripts/scripts_types.h"
@@ -11,6 +12,7 @@ void testing_support::RegisterLinkedTypes(engine::ComponentRegistry& registry) {
     game::RegisterAppTypes(registry);
     game::RegisterRulesTypes(registry);
     game::RegisterPlayTypes(registry);
+    game::RegisterObjectsTypes(registry);
     game::RegisterScriptsTypes(registry);
     game::RegisterHintsTypes(registry);
 }

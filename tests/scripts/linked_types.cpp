@@ -2,6 +2,7 @@
 #include "harness/linked_types.h"
 #include "app/app_types.h"
 #include "menus_fixture.h"
+#include "objects/objects_types.h"
 #include "play/play_types.h"
 #include "progress/progress_types.h"
 #include "rules/rules_types.h"
@@ -13,6 +14,7 @@ void testing_support::RegisterLinkedTypes(engine::ComponentRegistry& registry) {
     game::RegisterProgressTypes(registry);
     game::RegisterRulesTypes(registry);
     game::RegisterPlayTypes(registry);
+    game::RegisterObjectsTypes(registry);
     game::RegisterScriptsTypes(registry);
     menus_test::RegisterMenusFakes(registry);
 }

@@ -2,6 +2,7 @@
 #include "harness/linked_types.h"
 #include "app/app_types.h"
 #include "hints/hints_types.h"
+#include "objects/objects_types.h"
 #include "play/play_types.h"
 #include "progress/progress_types.h"
 #include "rules/rules_types.h"
@@ -13,6 +14,7 @@ void testing_support::RegisterLinkedTypes(engine::ComponentRegistry& registry) {
     game::RegisterProgressTypes(registry);
     game::RegisterRulesTypes(registry);
     game::RegisterPlayTypes(registry);
+    game::RegisterObjectsTypes(registry);
     game::RegisterHintsTypes(registry);
     game::RegisterServicesTypes(registry);
 }

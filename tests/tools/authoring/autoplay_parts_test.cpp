@@ -153,6 +153,30 @@ TEST(AutoplayPointerTest, ATapIsAMoveAndAPressThenTheReleaseFramesLater) {
     EXPECT_EQ(pointer.taps(), 1);
 }
 
+TEST(AutoplayPointerTest, ADragPressesMovesInEvenStepsAndReleasesAtItsEnd) {
+    std::vector<std::pair<int, engine::InputEvent>> sent;
+    int frame = 0;
+    game::AutoplayPointer pointer([&](engine::InputEvent e) { sent.push_back({frame, std::move(e)}); });
+    ASSERT_TRUE(pointer.Drag({0, 0}, {40, 20}, 4));
+    EXPECT_FALSE(pointer.Tap({5, 5})) << "a tap while the drag is under way";
+    for (frame = 0; frame < 12; ++frame)
+        pointer.BeforeFrame();
+    using K = engine::InputEventKind;
+    const std::vector<std::pair<K, engine::Vector2>> expected = {
+        {K::MouseMove, {0, 0}},   {K::MouseDown, {0, 0}},   {K::MouseMove, {10, 5}}, {K::MouseMove, {20, 10}},
+        {K::MouseMove, {30, 15}}, {K::MouseMove, {40, 20}}, {K::MouseUp, {40, 20}},
+    };
+    ASSERT_EQ(sent.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(sent[i].second.kind, expected[i].first) << "event " << i;
+        EXPECT_EQ(sent[i].second.position, expected[i].second) << "event " << i;
+    }
+    EXPECT_EQ(sent.back().first - sent[5].first, game::AutoplayPointer::releaseAfterFrames);
+    EXPECT_FALSE(pointer.busy());
+    EXPECT_EQ(pointer.drags(), 1);
+    EXPECT_EQ(pointer.taps(), 0);
+}
+
 TEST(AutoplayDialogsTest, TheButtonThatGoesOnIsNextThenOkNeverAWordThatHoldsThem) {
     testing_support::EngineHarness h;
     h.WriteBuildList({"Dialog"});

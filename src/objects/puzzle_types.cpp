@@ -1,0 +1,11 @@
+#include "objects/objects_types.h"
+
+#include "engine/core/fields.h"
+
+namespace game {
+
+void RegisterPuzzleTypes(engine::ComponentRegistry& registry) {
+    (void)registry;
+}
+
+} // namespace game
