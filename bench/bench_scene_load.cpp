@@ -6,8 +6,10 @@
 //                 on two cores);
 //   scene switch: until the new scene is ready to draw (loaded, its first frame stepped,
 //                 its pictures textures), against decoding the pictures of the scene
-//                 switched to, one after another (target: ratio <= 1.3); ratio_drawn
-//                 adds the first frame's drawing.
+//                 switched to, one after another (target: ratio <= 1.3);
+//   scene switch to its first frame: until the new scene's first frame is drawn, as the
+//                 player sees it (what that frame does not show is not waited for, as at the
+//                 cold start), against the same reference (target: ratio <= 1.3).
 // The process is held to two cores, as on the phones the game is made for.
 #include "decode_pictures.h"
 #include "workshop_content.h"
@@ -132,12 +134,22 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
-void BM_SceneSwitch(benchmark::State& state) {
+// The pictures the Kitchen holds and the Workshop did not ask for.
+std::set<std::string> NewPictures(engine::Host& host, const std::set<std::string>& before) {
+    std::set<std::string> pictures;
+    for (auto& p : Pictures(host))
+        if (!before.count(p)) pictures.insert(p);
+    return pictures;
+}
+
+// One switch from the Workshop's first frame to the Kitchen: `until` runs after the load
+// and answers when the switch counts as done. The reference decodes the Kitchen's pictures.
+template <class Until>
+void SceneSwitch(benchmark::State& state, const char* tag, const char* target, Until until) {
     HoldToTwoCores();
-    const auto content = bench::MakeWorkshopContent(kExtraItems, "switch");
+    const auto content = bench::MakeWorkshopContent(kExtraItems, tag);
     engine::Console::SetStderr(false);
     Ratio ratio;
-    double drawn = 0;
     std::set<std::string> pictures;
     for (auto _ : state) {
         engine::Host host(Options(content));
@@ -149,18 +161,9 @@ void BM_SceneSwitch(benchmark::State& state) {
         const auto before = Pictures(host);
         auto start = Clock::now();
         if (!host.engine()->scenes().LoadSceneNow("Kitchen")) state.SkipWithError("no Kitchen");
-        host.StepFrame();
-        // Ready: every picture of the new scene a texture, as the first draw wants them (the
-        // first scene's pictures its first frame did not show are not the switch's to wait for).
-        auto& textures = host.drawStack()->textures();
-        for (auto& p : textures.loadedPaths())
-            if (!before.count(p)) textures.Texture(p);
+        until(host, before);
         ratio.measured += Seconds(start);
-        host.drawStack()->canvases().DrawFrame();
-        drawn += Seconds(start);
-        pictures.clear();
-        for (auto& p : Pictures(host))
-            if (!before.count(p)) pictures.insert(p);
+        pictures = NewPictures(host, before);
         host.Finish();
         start = Clock::now();
         bench::DecodeAll(content, pictures);
@@ -168,12 +171,28 @@ void BM_SceneSwitch(benchmark::State& state) {
         state.SetIterationTime(Seconds(start));
     }
     state.counters["pictures"] = static_cast<double>(pictures.size());
-    ratio.Report(state, "switch to ready / decode its pictures: target <= 1.3");
-    // With the first frame drawn as well (the drawing itself is the renderer's to speed up).
-    state.counters["ratio_drawn"] = ratio.reference > 0 ? drawn / ratio.reference : 0;
+    ratio.Report(state, target);
     std::filesystem::remove_all(content);
 }
+
+void BM_SceneSwitch(benchmark::State& state) {
+    SceneSwitch(state, "switch", "switch to ready / decode its pictures: target <= 1.3",
+                [](engine::Host& host, const std::set<std::string>& before) {
+                    host.StepFrame();
+                    // Ready: every picture of the new scene a texture (the first scene's
+                    // pictures its first frame did not show are not the switch's to wait for).
+                    auto& textures = host.drawStack()->textures();
+                    for (auto& p : textures.loadedPaths())
+                        if (!before.count(p)) textures.Texture(p);
+                });
+}
 BENCHMARK(BM_SceneSwitch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+void BM_SceneSwitchToFirstFrame(benchmark::State& state) {
+    SceneSwitch(state, "switch-drawn", "switch to its first frame drawn / decode its pictures: target <= 1.3",
+                [](engine::Host& host, const std::set<std::string>&) { FirstFrame(host); });
+}
+BENCHMARK(BM_SceneSwitchToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
 // Unloading: leaving the Workshop with 100, 1000 and 2000 more items for the small loading
 // screen. "us_per_object" should stay flat as the items grow (unloading linear in objects).

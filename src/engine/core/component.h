@@ -45,6 +45,10 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // Once its fields are read from a scene file, when its object is to be active as the
+    // scene opens: a component that will draw something may start loading it here, so the
+    // loading runs beside the rest of the build instead of after it.
+    virtual void Prefetch() {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -184,7 +184,12 @@ GameObject* SceneBuilder::BuildInstance(pugi::xml_node node, GameObject* parent)
         return nullptr;
     }
     GameObject* scope = stack_.back().scope;
+    // An instance placed inactive hides all it holds: nothing of it is loaded ahead.
+    bool active = true;
+    const bool hidden = ParseBool(xml::Attr(node, "active", "true").c_str(), active) && !active;
+    hiddenInstances_ += hidden;
     GameObject* g = BuildFromTemplate(path, parent);
+    hiddenInstances_ -= hidden;
     if (!g) return nullptr;
     ApplyObjectAttributes(node, g, {"template", "name", "tag", "active"});
     BuildChildren(node, g, scope, true);
@@ -282,6 +287,7 @@ void SceneBuilder::ApplyComponent(pugi::xml_node node, GameObject* target, bool 
         SetFieldFromElement(*c, *type, e);
         stack_.pop_back();
     }
+    if (hiddenInstances_ == 0 && target->activeInHierarchy() && c->IsEnabledSelf()) c->Prefetch();
 }
 
 void SceneBuilder::SetField(Component& c, const TypeInfo& type, const char* field, const char* value) {

@@ -99,7 +99,8 @@ private:
     std::vector<Pending> pending_;
     std::vector<Frame> stack_;
     std::vector<std::string> templateChain_;
-    int depth_ = 0; // objects, instances and overrides open around the element being read
+    int depth_ = 0;           // objects, instances and overrides open around the element being read
+    int hiddenInstances_ = 0; // inactive instances open around the element being read
     int errors_ = 0;
     int warnings_ = 0;
 };

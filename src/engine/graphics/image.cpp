@@ -12,6 +12,10 @@
 
 namespace engine {
 
+void Image::Prefetch() {
+    if (sprite) TextureInfo::Current().WillDraw(sprite->texturePath);
+}
+
 void Image::OnEnable() {
     Graphic::OnEnable();
     if (sprite) TextureInfo::Current().WillDraw(sprite->texturePath);

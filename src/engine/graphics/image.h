@@ -43,6 +43,7 @@ public:
 
     bool IsRaycastLocationValid(Vector2 screen, const Camera* camera) const override;
     // Its picture starts decoding as it becomes active, so a hidden one costs nothing yet.
+    void Prefetch() override;
     void OnEnable() override;
 
 protected:

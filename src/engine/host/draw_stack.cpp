@@ -11,6 +11,7 @@ std::unique_ptr<DrawStack> DrawStack::Open(bool headless, int width, int height,
     s->texts_ = std::make_unique<TextRenderer>(s->target_->renderer(), fonts);
     s->canvases_ = std::make_unique<CanvasRenderer>(s->target_->renderer(), *s->textures_, s->texts_.get());
     s->canvases_->SetSoftware(s->target_->software());
+    s->canvases_->SetTargetFormat(s->target_->pixelFormat());
     return s;
 }
 

@@ -88,6 +88,11 @@ void CanvasRenderer::SetSoftware(bool on, bool onlyChanges) {
     regions_.Invalidate();
 }
 
+void CanvasRenderer::SetTargetFormat(Uint32 format) {
+    const bool abgr = format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888;
+    scaled_.SetFormat(abgr ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888);
+}
+
 void CanvasRenderer::DrawFrame(Color background) {
     list_.Clear();
     CanvasWalker::Submit(list_);

@@ -35,6 +35,8 @@ public:
     // the changed rectangles redrawn (`onlyChanges`). Off (the default): every frame whole.
     void SetSoftware(bool on, bool onlyChanges = true);
     bool software() const { return software_; }
+    // The pixel format of what the frames are drawn into (the scaled copies follow it).
+    void SetTargetFormat(Uint32 format);
 
     // Walks the canvases and draws their list as the frame, on `background`.
     void DrawFrame(Color background = Color::Black());

@@ -141,20 +141,39 @@ void PictureDecoder::Work() {
     }
 }
 
+// A picture a worker is busy with is waited for; meanwhile the taking thread decodes
+// pictures no worker has started, so two threads keep decoding while a large one takes long.
 DecodedPicture PictureDecoder::Take(const Ticket& job) {
     std::unique_lock lock(mutex_);
-    if (job->state == Job::State::Queued) {
-        job->state = Job::State::Running;
+    while (job->state != Job::State::Done) {
+        Ticket next = job->state == Job::State::Queued ? job : NextQueued();
+        if (!next) {
+            done_.wait(lock, [&] { return job->state == Job::State::Done || HasQueued(); });
+            continue;
+        }
+        next->state = Job::State::Running;
         lock.unlock();
-        DecodedPicture result = Decode(job->file);
+        DecodedPicture result = Decode(next->file);
         lock.lock();
-        job->result = std::move(result);
-        job->state = Job::State::Done;
+        next->result = std::move(result);
+        next->state = Job::State::Done;
+        done_.notify_all();
     }
-    done_.wait(lock, [&] { return job->state == Job::State::Done; });
     DecodedPicture out = std::move(job->result);
     job->result.surface = nullptr;
     return out;
+}
+
+PictureDecoder::Ticket PictureDecoder::NextQueued() {
+    for (const Ticket& t : queue_)
+        if (t->state == Job::State::Queued) return t;
+    return nullptr;
+}
+
+bool PictureDecoder::HasQueued() const {
+    for (const Ticket& t : queue_)
+        if (t->state == Job::State::Queued) return true;
+    return false;
 }
 
 } // namespace engine

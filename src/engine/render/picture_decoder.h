@@ -58,6 +58,9 @@ public:
 private:
     void Work();
     void StartWorkers();
+    // The first queued picture no thread has started; null when there is none. Under the lock.
+    Ticket NextQueued();
+    bool HasQueued() const;
 
     int workerCount_;
     std::vector<std::thread> workers_;

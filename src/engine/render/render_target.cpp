@@ -121,6 +121,12 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenOffscreen(int width, int height)
     return t;
 }
 
+Uint32 RenderTarget::pixelFormat() const {
+    if (surface_) return surface_->format->format;
+    if (window_) return SDL_GetWindowPixelFormat(window_);
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 int RenderTarget::width() const {
     int w = 0, h = 0;
     if (surface_) return surface_->w;

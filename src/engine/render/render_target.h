@@ -33,6 +33,8 @@ public:
     // Drawn by the CPU into pixels kept from one frame to the next (offscreen, or a window
     // without a GPU).
     bool software() const { return software_; }
+    // The pixel format the frames are drawn in.
+    Uint32 pixelFormat() const;
     // The size drawn into, in pixels.
     int width() const;
     int height() const;

@@ -1,10 +1,16 @@
 #include "engine/render/scaled_pictures.h"
 
+#include "engine/render/nearest_scale.h"
 #include "engine/render/texture_sweep.h"
 
 #include <climits>
 
 namespace engine {
+
+ScaledPictures::ScaledPictures(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 ScaledPictures::~ScaledPictures() {
     for (auto& [key, e] : entries_)
@@ -40,12 +46,14 @@ SDL_Texture* ScaledPictures::Get(SDL_Texture* source, const SDL_Rect& src, int w
     return e.texture;
 }
 
-// Drawn by the renderer itself, without blending, into a texture of its own.
+// Drawn by the renderer itself, without blending, into a texture of its own, unless the
+// pixels can be scaled straight from the source: the renderer would scale the whole
+// picture into a scratch copy first whenever only a part is kept.
 SDL_Texture* ScaledPictures::Make(SDL_Texture* source, const SDL_Rect& src, int width, int height,
                                   SDL_RendererFlip flip, SDL_Color color, const SDL_Rect& part) {
+    if (SDL_Texture* made = MakeFromPixels(source, src, width, height, flip, color, part)) return made;
     // Drawn whole, offset so that `part` falls on the texture.
-    SDL_Texture* made =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, part.w, part.h);
+    SDL_Texture* made = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, part.w, part.h);
     if (!made) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, made) != 0) {
@@ -66,6 +74,37 @@ SDL_Texture* ScaledPictures::Make(SDL_Texture* source, const SDL_Rect& src, int 
         SDL_RenderCopyEx(renderer_, source, &src, &dst, 0, nullptr, flip);
     SDL_SetTextureBlendMode(source, mode);
     SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return made;
+}
+
+SDL_Texture* ScaledPictures::MakeFromPixels(SDL_Texture* source, const SDL_Rect& src, int width, int height,
+                                            SDL_RendererFlip flip, SDL_Color color, const SDL_Rect& part) {
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    if (!software_ || SDL_QueryTexture(source, &format, &access, &w, &h) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureScaleMode(source, &mode) != 0 ||
+        mode != SDL_ScaleModeNearest)
+        return nullptr;
+    // A software renderer's streaming texture lends its own pixels: locking copies nothing.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(source, nullptr, &pixels, &pitch) != 0) return nullptr;
+    SDL_Texture* made = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, part.w, part.h);
+    void* out = nullptr;
+    int outPitch = 0;
+    bool ok = made && SDL_LockTexture(made, nullptr, &out, &outPitch) == 0;
+    if (ok) {
+        ok = ScaleNearest({pixels, pitch, format, w, h}, src, width, height, flip, color, part,
+                          static_cast<std::uint32_t*>(out), outPitch, format_);
+        SDL_UnlockTexture(made);
+    }
+    SDL_UnlockTexture(source);
+    if (!ok) {
+        if (made) SDL_DestroyTexture(made);
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     return made;
 }

@@ -13,7 +13,7 @@ namespace engine {
 
 class ScaledPictures {
 public:
-    explicit ScaledPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit ScaledPictures(SDL_Renderer* renderer);
     ~ScaledPictures();
     ScaledPictures(const ScaledPictures&) = delete;
     ScaledPictures& operator=(const ScaledPictures&) = delete;
@@ -28,6 +28,9 @@ public:
                      SDL_Color color, SDL_Rect& part);
     // Forgets the pictures not asked for since the last call.
     void Sweep();
+    // The copies are made in `format` (ARGB8888 or ABGR8888): the one whose channels lie as
+    // the target's do, so laying a copy over the target moves pixels without reordering them.
+    void SetFormat(Uint32 format) { format_ = format; }
     int count() const { return static_cast<int>(entries_.size()); }
     // The pixels the copies hold together.
     long long pixelCount() const;
@@ -44,8 +47,14 @@ private:
     std::uintptr_t SerialOf(SDL_Texture* source);
     SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& src, int width, int height, SDL_RendererFlip flip,
                       SDL_Color color, const SDL_Rect& part);
+    // The copy made from the source's pixels without the renderer, when it can read them
+    // (a software renderer's streaming texture, unfiltered); null otherwise.
+    SDL_Texture* MakeFromPixels(SDL_Texture* source, const SDL_Rect& src, int width, int height,
+                                SDL_RendererFlip flip, SDL_Color color, const SDL_Rect& part);
 
     SDL_Renderer* renderer_;
+    bool software_ = false; // the renderer draws into memory the game can read
+    Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
     std::map<Key, Entry> entries_;
     std::uintptr_t lastSerial_ = 0;
 };

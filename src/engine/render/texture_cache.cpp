@@ -11,6 +11,8 @@ namespace engine {
 TextureCache::TextureCache(SDL_Renderer* renderer, int decodeWorkers)
     : renderer_(renderer),
       decoder_(decodeWorkers < 0 ? PictureDecoder::WorkersForThisMachine() : decodeWorkers) {
+    SDL_RendererInfo info;
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     TextureInfo::SetCurrent(this);
     AlphaMask::SetCurrent(this);
 }
@@ -95,7 +97,7 @@ SDL_Texture* TextureCache::Texture(std::string_view path) {
     Entry* e = Find(path);
     if (!e || !Decoded(*e)) return nullptr;
     if (!e->texture && e->surface) {
-        e->texture = SDL_CreateTextureFromSurface(renderer_, e->surface);
+        e->texture = MakeTexture(e->surface);
         SDL_FreeSurface(e->surface);
         e->surface = nullptr;
         if (!e->texture) {
@@ -107,6 +109,18 @@ SDL_Texture* TextureCache::Texture(std::string_view path) {
         SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);
     }
     return e->texture;
+}
+
+// On a software renderer a picture is a streaming texture, whose pixels the scaled copies
+// are made from without drawing (see ScaledPictures); elsewhere the renderer's own kind.
+SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) {
+    if (software_) {
+        SDL_Texture* t = SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STREAMING,
+                                           surface->w, surface->h);
+        if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) == 0) return t;
+        if (t) SDL_DestroyTexture(t);
+    }
+    return SDL_CreateTextureFromSurface(renderer_, surface);
 }
 
 std::vector<std::string> TextureCache::loadedPaths() const {

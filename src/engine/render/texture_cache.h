@@ -63,7 +63,9 @@ private:
     Entry* Find(std::string_view path);
     // The decoded pixels and alpha of a found entry; false when decoding failed (reported).
     bool Decoded(Entry& e);
+    SDL_Texture* MakeTexture(SDL_Surface* surface);
     SDL_Renderer* renderer_;
+    bool software_ = false;
     std::map<std::string, Entry, std::less<>> entries_;
     SDL_Texture* white_ = nullptr;
     // Last: its workers stop before the entries they fill go.

@@ -68,4 +68,36 @@ TEST(PictureDecoder, ANewBatchGoesBeforeWhatEarlierBatchesLeft) {
     }
 }
 
+// While the worker is busy with a large picture, the thread that waits for it decodes the
+// small ones no worker has started, so when the large one is there nothing is left waiting.
+TEST(PictureDecoder, WhoWaitsForABusyWorkerDecodesWhatNobodyStarted) {
+    testing_support::EngineHarness h;
+    const auto dir = h.contentDir() / "pictures";
+    constexpr int kSmall = 16;
+    std::vector<std::filesystem::path> files{WritePicture(dir, 0, 2048)};
+    for (int i = 1; i <= kSmall; ++i)
+        files.push_back(WritePicture(dir, i, 48));
+
+    PictureDecoder decoder(1);
+    std::vector<PictureDecoder::Ticket> tickets;
+    for (auto& file : files)
+        tickets.push_back(decoder.Queue(file));
+    // Once the worker has started the large one (it leaves the waiting list)...
+    for (int spin = 0; spin < 5000 && !decoder.Pending().empty() && decoder.Pending().front() == files[0];
+         ++spin)
+        SDL_Delay(1);
+    ASSERT_TRUE(decoder.Pending().empty() || decoder.Pending().front() != files[0]);
+    DecodedPicture large = decoder.Take(tickets[0]);
+    ASSERT_TRUE(large.surface) << large.error;
+    EXPECT_EQ(static_cast<Uint8*>(large.surface->pixels)[0], 0);
+    SDL_FreeSurface(large.surface);
+    EXPECT_TRUE(decoder.Pending().empty()) << decoder.Pending().size() << " small pictures still wait";
+    for (int i = 1; i <= kSmall; ++i) {
+        DecodedPicture picture = decoder.Take(tickets[static_cast<size_t>(i)]);
+        ASSERT_TRUE(picture.surface) << picture.error;
+        EXPECT_EQ(static_cast<Uint8*>(picture.surface->pixels)[0], i);
+        SDL_FreeSurface(picture.surface);
+    }
+}
+
 } // namespace

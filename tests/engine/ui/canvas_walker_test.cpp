@@ -114,11 +114,39 @@ TEST_F(CanvasWalkerTest, OnlyActiveImagesMeanToDrawTheirPictures) {
     <object name="Off"><Image sprite="Images/off" enabled="false"/></object>
   </object>
 </scene>)");
-    EXPECT_EQ(textures.willDraw, (Lines{"Images/shown"}));
+    // Asked as the scene is read and again as it opens: which pictures, not how often.
+    const auto asked = [&] {
+        return std::set<std::string>(textures.willDraw.begin(), textures.willDraw.end());
+    };
+    EXPECT_EQ(asked(), (std::set<std::string>{"Images/shown"}));
     auto* end = Obj("C")->FindChild("End");
     ASSERT_NE(end, nullptr);
     end->SetActive(true);
-    EXPECT_EQ(textures.willDraw, (Lines{"Images/shown", "Images/later"}));
+    EXPECT_EQ(asked(), (std::set<std::string>{"Images/shown", "Images/later"}));
+}
+
+// A scene's pictures are asked for as the file is read, so they decode while the rest is
+// built; what is placed hidden (an inactive instance of a template, a disabled image) is not,
+// though its template's own objects are active.
+TEST_F(CanvasWalkerTest, PicturesAreAskedForAsTheSceneIsReadUnlessPlacedHidden) {
+    FakeTextureInfo textures;
+    for (const char* path : {"Images/first", "Images/panel", "Images/hidden", "Images/off", "Images/built"})
+        textures.sizes[path] = {10, 10};
+    TextureInfo::SetCurrent(&textures);
+    h.WriteContent("Templates/Panel.xml", R"(<object name="Panel"><Image sprite="Images/panel"/></object>)");
+    h.WriteContent("Templates/Hidden.xml",
+                   R"(<object name="Hidden"><Image sprite="Images/hidden"/></object>)");
+    Load(R"(<scene name="Main">
+  <object name="C"><Canvas/>
+    <object name="First"><Image sprite="Images/first"/></object>
+    <instance template="Templates/Panel" name="Shown"/>
+    <instance template="Templates/Hidden" name="End" active="false"/>
+    <object name="Off"><Image sprite="Images/off" enabled="false"/></object>
+    <object name="Built"><Image sprite="Images/built"/></object>
+  </object>
+</scene>)");
+    const std::set<std::string> asked(textures.willDraw.begin(), textures.willDraw.end());
+    EXPECT_EQ(asked, (std::set<std::string>{"Images/first", "Images/panel", "Images/built"}));
 }
 
 TEST_F(CanvasWalkerTest, CanvasGroupsFadeAsTheirCascadeSays) {
