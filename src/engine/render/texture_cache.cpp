@@ -27,10 +27,36 @@ TextureCache::~TextureCache() {
     if (white_) SDL_DestroyTexture(white_);
 }
 
+void TextureCache::StartBatch() {
+    decoder_.StartBatch();
+    ++scene_;
+    for (auto& [path, e] : entries_)
+        if (e.scene + 1 < scene_) Release(e);
+}
+
+// Back to a found picture whose size alone is known.
+void TextureCache::Release(Entry& e) {
+    if (!e.found || !e.decoded) {
+        e.decoding.reset();
+        return;
+    }
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.surface) SDL_FreeSurface(e.surface);
+    e.texture = nullptr;
+    e.surface = nullptr;
+    e.alpha = {};
+    e.alpha.shrink_to_fit();
+    e.decoded = false;
+}
+
 TextureCache::Entry* TextureCache::Find(std::string_view path) {
     auto it = entries_.find(path);
-    if (it != entries_.end()) return it->second.found ? &it->second : nullptr;
+    if (it != entries_.end()) {
+        it->second.scene = scene_;
+        return it->second.found ? &it->second : nullptr;
+    }
     Entry& e = entries_[std::string(path)];
+    e.scene = scene_;
     // A missing picture is the content reader's to report (it knows the file and line).
     auto file = Resources::Locate(path, {".png", ".svg"});
     if (!file) return nullptr;

@@ -39,8 +39,11 @@ public:
     void QueueDecoding(std::string_view path);
     // The texture for `path` on the renderer; null when the picture is missing (reported once).
     SDL_Texture* Texture(std::string_view path);
-    // Pictures asked for from now on are decoded first (a new scene's, see PictureDecoder).
-    void StartBatch() { decoder_.StartBatch(); }
+    // A new scene begins: pictures asked for from now on are decoded first (see
+    // PictureDecoder), and the pixels of those neither the scene before nor this one asked
+    // for are let go (a picture asked for again is decoded again), so playing location after
+    // location holds at most two scenes' pictures.
+    void StartBatch();
     // A 1x1 white texture, for images without a sprite.
     SDL_Texture* White();
     int loadedCount() const { return static_cast<int>(entries_.size()); }
@@ -59,7 +62,9 @@ private:
         SDL_Surface* surface = nullptr;  // decoded, until it becomes the texture
         std::vector<std::uint8_t> alpha; // rows from the top; empty when opaque all over
         SDL_Texture* texture = nullptr;
+        unsigned scene = 0; // the last scene (batch) that asked for it
     };
+    void Release(Entry& e);
     Entry* Find(std::string_view path);
     // The decoded pixels and alpha of a found entry; false when decoding failed (reported).
     bool Decoded(Entry& e);
@@ -68,6 +73,7 @@ private:
     bool software_ = false;
     std::map<std::string, Entry, std::less<>> entries_;
     SDL_Texture* white_ = nullptr;
+    unsigned scene_ = 0; // batches started
     // Last: its workers stop before the entries they fill go.
     PictureDecoder decoder_;
 };

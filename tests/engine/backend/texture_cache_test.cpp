@@ -113,6 +113,26 @@ TEST_P(TextureCacheTest, AnOpaquePictureKeepsNoAlpha) {
             << c.pixel.x << "," << c.pixel.y;
 }
 
+// Location after location: a picture the scene before and the one now did not ask for lets
+// its pixels go at the next scene's start, keeps its size, and comes back when asked again.
+TEST_P(TextureCacheTest, APictureTwoScenesDidNotAskForLetsItsPixelsGo) {
+    WritePicture(h.contentDir() / "Resources/Images/hud.png");
+    TextureCache cache(renderer, GetParam());
+    ASSERT_NE(cache.Texture("Images/t"), nullptr); // the first scene's
+    ASSERT_NE(cache.Texture("Images/hud"), nullptr);
+    const size_t both = cache.cpuBytes();
+    EXPECT_EQ(both, static_cast<size_t>(2 * kW * kH));
+    cache.StartBatch(); // the second scene shows the HUD alone
+    ASSERT_NE(cache.Texture("Images/hud"), nullptr);
+    EXPECT_EQ(cache.cpuBytes(), both) << "the scene just left keeps its pictures while the next builds";
+    cache.StartBatch(); // the third
+    cache.WillDraw("Images/hud");
+    EXPECT_EQ(cache.cpuBytes(), static_cast<size_t>(kW * kH)) << "the first scene's picture is let go";
+    EXPECT_EQ(cache.TextureSize("Images/t"), (Vector2{kW, kH}));
+    EXPECT_FLOAT_EQ(cache.AlphaAt("Images/t", {0, 1}).value_or(-1), 40 / 255.0f);
+    EXPECT_NE(cache.Texture("Images/t"), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(DecodingThreads, TextureCacheTest, ::testing::Values(0, 2));
 
 // Without a renderer (hit tests only) nothing but the alpha is kept from the start.
