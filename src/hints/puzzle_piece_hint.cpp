@@ -60,7 +60,8 @@ GameObject* PuzzlePieceHint::SwapPiece(GameLogicPuzzle& logic) {
 GameObject* PuzzlePieceHint::TurnPiece(GameLogicPuzzle& logic) {
     std::vector<GameObject*> crooked;
     for (const auto& item : logic.allActiveItems)
-        if (item && PuzzleRules::Normalized(item->rectTransform()->localRotation) != 0) crooked.push_back(item.Get());
+        if (item && PuzzleRules::Normalized(item->rectTransform()->localRotation) != 0)
+            crooked.push_back(item.Get());
     GameObject* hinted = PickOne(crooked);
     auto* pick = hinted ? hinted->GetComponent<PuzzlePick>() : nullptr;
     if (!pick) return nullptr;
@@ -71,7 +72,8 @@ GameObject* PuzzlePieceHint::TurnPiece(GameLogicPuzzle& logic) {
     return hinted;
 }
 
-engine::Routine PuzzlePieceHint::TurnUpright(engine::Ref<GameObject> piece, engine::Ref<GameLogicPuzzle> logic) {
+engine::Routine PuzzlePieceHint::TurnUpright(engine::Ref<GameObject> piece,
+                                             engine::Ref<GameLogicPuzzle> logic) {
     const float step = GameSettings::puzzleRotationAngleSpeed;
     while (piece) {
         engine::RectTransform* rt = piece->rectTransform();

@@ -21,7 +21,8 @@ public:
 private:
     static engine::GameObject* SwapPiece(GameLogicPuzzle& logic);
     static engine::GameObject* TurnPiece(GameLogicPuzzle& logic);
-    static engine::Routine TurnUpright(engine::Ref<engine::GameObject> piece, engine::Ref<GameLogicPuzzle> logic);
+    static engine::Routine TurnUpright(engine::Ref<engine::GameObject> piece,
+                                       engine::Ref<GameLogicPuzzle> logic);
 };
 
 } // namespace game

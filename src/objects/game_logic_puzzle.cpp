@@ -46,8 +46,8 @@ float CutValue(const std::string& value) {
     float number = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size()) {
-        Debuger::LogError("VORTANE GameLogicPuzzle : \"" + value + "\" is not a number of texture pixels in " +
-                          SceneName());
+        Debuger::LogError("VORTANE GameLogicPuzzle : \"" + value +
+                          "\" is not a number of texture pixels in " + SceneName());
         return 0;
     }
     return number;
@@ -63,7 +63,10 @@ float ScreenAspect() {
 void GameLogicPuzzle::Describe(engine::Fields<GameLogicPuzzle>& f) {
     using F = PuzzleForm;
     f.field("currentForm", &GameLogicPuzzle::currentForm,
-            {{"triangle", F::triangle}, {"hexagonal", F::hexagonal}, {"circle", F::circle}, {"square", F::square}})
+            {{"triangle", F::triangle},
+             {"hexagonal", F::hexagonal},
+             {"circle", F::circle},
+             {"square", F::square}})
         .field("allActiveItems", &GameLogicPuzzle::allActiveItems)
         .field("fonTexturesList", &GameLogicPuzzle::fonTexturesList)
         .field("autoPuzzleList", &GameLogicPuzzle::autoPuzzleList)
@@ -175,7 +178,8 @@ void GameLogicPuzzle::CutPicture() {
         auto* rt = puzzleBack->rectTransform();
         rt->pivot = {0, 0};
         rt->anchoredPosition = {grid.x0, grid.y0};
-        rt->sizeDelta = {grid.size * static_cast<float>(grid.columns), grid.size * static_cast<float>(grid.rows)};
+        rt->sizeDelta = {grid.size * static_cast<float>(grid.columns),
+                         grid.size * static_cast<float>(grid.rows)};
         rt->localScale = {1, 1, 1};
     }
     const float s = grid.size;
@@ -198,8 +202,8 @@ void GameLogicPuzzle::CutPicture() {
 GameObject* GameLogicPuzzle::MakePiece(GameObject* area, int siblingIndex) {
     GameObject* piece = pieceTemplate.empty() ? nullptr : engine::InstantiateTemplate(pieceTemplate, area);
     if (!piece) {
-        Debuger::LogError("VORTANE GameLogicPuzzle : pieceTemplate \"" + pieceTemplate + "\" could not be made in " +
-                          SceneName());
+        Debuger::LogError("VORTANE GameLogicPuzzle : pieceTemplate \"" + pieceTemplate +
+                          "\" could not be made in " + SceneName());
         return nullptr;
     }
     piece->SetSiblingIndex(siblingIndex);

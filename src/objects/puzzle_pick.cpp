@@ -31,9 +31,7 @@ void PuzzlePick::Awake() {
     if (GameObject* area = GameLogicPuzzle::Area()) rectBackground = area->rectTransform();
     logic = GameLogicPuzzle::Instance;
     isSwapable = logic && logic->isSwapable;
-}
-
-void PuzzlePick::Start() {
+    // Locked from the moment it exists, before its first frame, so no press comes first.
     isTargetable = false;
     StartRoutine(Unlock());
 }

@@ -47,7 +47,6 @@ public:
 
     static void Describe(engine::Fields<PuzzlePick>& f);
     void Awake() override;
-    void Start() override;
 
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;

@@ -35,14 +35,16 @@ AutoplayVerdict AutoplayPuzzleStrategy::Think(AutoplayPointer& pointer, double n
     const GameLogicPuzzle* logic = GameLogicPuzzle::Instance.Get();
     if (!logic) return AutoplayVerdict::Unplayable("its scene has no puzzle");
     if (logic->endGame) return AutoplayVerdict::Finished();
-    if (logic->allActiveItems.empty()) return AutoplayVerdict::Stuck("pieces (the puzzle cut none)");
     const int right = RightPieces(*logic);
+    if (right_ < 0) lastChange_ = now; // the first look: the pieces are cut as the scene starts
     if (right != right_) {
         right_ = right;
         lastChange_ = now;
     }
     if (now - lastChange_ >= stuckAfterSeconds)
-        return AutoplayVerdict::Stuck("pieces " + Wrong(*logic) + " to come right");
+        return AutoplayVerdict::Stuck(logic->allActiveItems.empty()
+                                          ? "pieces (the puzzle cut none)"
+                                          : "pieces " + Wrong(*logic) + " to come right");
     if (now < lookAgainAt_ || Moving(*logic)) return AutoplayVerdict::Playing();
     if (logic->isSwapable ? Swap(*logic, pointer) : Turn(*logic, pointer)) lookAgainAt_ = now + settleSeconds;
     return AutoplayVerdict::Playing();

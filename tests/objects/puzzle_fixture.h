@@ -52,10 +52,12 @@ public:
             h.WriteContent(std::string("Scenes/") + name + ".xml",
                            std::string("<scene name=\"") + name + "\"><object name=\"Root\"/></scene>");
         h.WriteContent("Resources/Images/Map/gamemap.xml", R"(<gamemap><location name="Garden"/></gamemap>)");
-        h.WriteContent("Resources/Levels/Garden.xml", R"(<scene name="Garden" game_type="swapable" itemScore="-1"/>)");
+        h.WriteContent("Resources/Levels/Garden.xml",
+                       R"(<scene name="Garden" game_type="swapable" itemScore="-1"/>)");
         if (standTimeout > 0)
             h.WriteContent("Resources/Images/Map/stand.xml", "<stand><reward location=\"Garden\" timeout=\"" +
-                                                                 std::to_string(standTimeout) + "\"/></stand>");
+                                                                 std::to_string(standTimeout) +
+                                                                 "\"/></stand>");
         h.WriteContent("Templates/Piece.xml", R"(<object name="Piece">
   <RectTransform anchorMin="0 0" anchorMax="0 0" sizeDelta="100 100"/>
   <Image/>
@@ -83,7 +85,7 @@ public:
     <GameLogicPuzzle isAutopuzzle="true" fonTexturesList="Images/Garden/picture"
       autoPuzzleList="@LevelCanvas/LevelPanel/Items/Picture" pieceTemplate="Templates/Piece" puzzleSize="128"
       findText="@Hud/TextPanel" timer="@Hud/Clock/Time" )" +
-                                                 logic + R"(/>
+                                                logic + R"(/>
   </object>
 </scene>)");
         ASSERT_TRUE(h.LoadScene("Garden"));

@@ -24,9 +24,24 @@ TEST(PuzzleRules, CutsThePictureIntoAGridThatNarrowScreensNarrow) {
         {"wide screen", {1024, 768}, 128, {}, 16.0f / 9.0f, 8, 6, 0, 0},
         {"a 1.6 screen loses a column", {1024, 768}, 128, {}, 1.6f, 7, 6, 64, 0},
         {"a 4:3 screen loses two", {1024, 768}, 128, {}, 4.0f / 3.0f, 6, 6, 128, 0},
-        {"margins take their share, the grid is centred", {1024, 768}, 192, {128, 128, 0, 0}, 16.0f / 9.0f, 4, 4,
-         128, 0},
-        {"what does not fill a piece is split round the grid", {1000, 700}, 192, {0, 0, 50, 10}, 2.0f, 5, 3, 20, 42},
+        {"margins take their share, the grid is centred",
+         {1024, 768},
+         192,
+         {128, 128, 0, 0},
+         16.0f / 9.0f,
+         4,
+         4,
+         128,
+         0},
+        {"what does not fill a piece is split round the grid",
+         {1000, 700},
+         192,
+         {0, 0, 50, 10},
+         2.0f,
+         5,
+         3,
+         20,
+         42},
         {"a piece size of 0 cuts nothing", {1024, 768}, 0, {}, 2.0f, 0, 0, 0, 0},
         {"a negative piece size cuts nothing", {1024, 768}, -5, {}, 2.0f, 0, 0, 0, 0},
         {"margins wider than the picture cut nothing", {300, 300}, 100, {200, 200, 0, 0}, 2.0f, 0, 0, 0, 0},
@@ -57,11 +72,8 @@ TEST(PuzzleRules, EachFormTurnsByItsOwnStepAndNoStartTurnIsUpright) {
         int maxStartTurns;
     };
     const Case cases[] = {
-        {PuzzleForm::triangle, 120, 2},
-        {PuzzleForm::hexagonal, 60, 5},
-        {PuzzleForm::circle, 45, 7},
-        {PuzzleForm::square, 90, 3},
-        {static_cast<PuzzleForm>(9), 90, 3},
+        {PuzzleForm::triangle, 120, 2}, {PuzzleForm::hexagonal, 60, 5},      {PuzzleForm::circle, 45, 7},
+        {PuzzleForm::square, 90, 3},    {static_cast<PuzzleForm>(9), 90, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.form));
@@ -125,7 +137,7 @@ TEST(PuzzleRules, APieceLiesRightCloserThanFourUnitsOrWithinHalfAStepOfUpright) 
         float degrees;
         bool right;
     };
-    const Angle angles[] = {{0, true}, {360, true}, {2, true}, {358, true}, {-2, true},  {720, true},
+    const Angle angles[] = {{0, true},  {360, true},  {2, true},   {358, true},  {-2, true},  {720, true},
                             {3, false}, {357, false}, {90, false}, {180, false}, {-90, false}};
     for (const Angle& a : angles)
         EXPECT_EQ(PuzzleRules::IsAngleRight(a.degrees), a.right) << a.degrees;
