@@ -129,6 +129,8 @@ void PuzzlePick::OnPointerUp(engine::PointerEventData&) {
     GameObject* under = mouseOverPosition.Get();
     mouseOverPosition.Reset();
     auto* other = under ? under->GetComponent<PuzzlePick>() : nullptr;
+    Debuger::Log("KIVO PuzzlePick : " + gameObject()->name() + " dropped on " +
+                 (other ? under->name() : "no piece"));
     if (!other) {
         // Dropped where no piece is: back to where it was picked up.
         MoveToPosition(startMovingPosition);
@@ -143,7 +145,10 @@ void PuzzlePick::OnPointerUp(engine::PointerEventData&) {
 
 void PuzzlePick::MoveToPosition(Vector2 target) {
     // A piece that is flying or still locked stays where it is.
-    if (!isTargetable) return;
+    if (!isTargetable) {
+        Debuger::Log("KIVO PuzzlePick : " + gameObject()->name() + " is flying or locked and stays");
+        return;
+    }
     StartRoutine(MoveTo(target));
 }
 

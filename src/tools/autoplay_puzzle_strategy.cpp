@@ -45,7 +45,10 @@ AutoplayVerdict AutoplayPuzzleStrategy::Think(AutoplayPointer& pointer, double n
         return AutoplayVerdict::Stuck(logic->allActiveItems.empty()
                                           ? "pieces (the puzzle cut none)"
                                           : "pieces " + Wrong(*logic) + " to come right");
-    if (now < lookAgainAt_ || Moving(*logic)) return AutoplayVerdict::Playing();
+    if (Moving(*logic)) lastMoving_ = now;
+    // A gesture starts a little after everything came to rest, so a replay at a slightly
+    // different frame time still finds the pieces unlocked.
+    if (now < lookAgainAt_ || now - lastMoving_ < restSeconds) return AutoplayVerdict::Playing();
     if (logic->isSwapable ? Swap(*logic, pointer) : Turn(*logic, pointer)) lookAgainAt_ = now + settleSeconds;
     return AutoplayVerdict::Playing();
 }

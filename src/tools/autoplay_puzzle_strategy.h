@@ -18,6 +18,8 @@ class AutoplayPuzzleStrategy : public AutoplayStrategy {
 public:
     // After a gesture: the pieces fly at 100 units a frame, a turn takes about twenty frames.
     static constexpr double settleSeconds = 0.5;
+    // Everything has stood still this long before the next gesture.
+    static constexpr double restSeconds = 0.15;
     // No piece came right for this long: stuck.
     static constexpr double stuckAfterSeconds = 30;
 
@@ -38,6 +40,7 @@ private:
     int right_ = -1;
     double lastChange_ = 0;
     double lookAgainAt_ = 0;
+    double lastMoving_ = 0;
 };
 
 } // namespace game
