@@ -36,6 +36,10 @@ void PuzzlePick::Awake() {
     StartRoutine(Unlock());
 }
 
+void PuzzlePick::OnDestroy() {
+    if (Instance.Get() == this) Instance.Reset();
+}
+
 engine::Routine PuzzlePick::Unlock() {
     co_await engine::Wait(lockSeconds);
     isTargetable = true;

@@ -47,6 +47,7 @@ public:
 
     static void Describe(engine::Fields<PuzzlePick>& f);
     void Awake() override;
+    void OnDestroy() override;
 
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;

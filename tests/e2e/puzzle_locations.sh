@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The two puzzle locations played to their end screens from fresh data folders, replayed from
 # records made by `curio autoplay --record` (drags and taps through a player's input path):
-#   puzzle_garden.record          the Garden: every misplaced piece dragged onto the piece
+#   puzzle_garden.record          the Garden: the hint button once (a misplaced piece flies
+#                                 home), every other misplaced piece dragged onto the piece
 #                                 lying on its place, then the end screen's tour and Next;
-#   puzzle_chapel_window.record   the Chapel Window: every crooked piece tapped upright, then
-#                                 Next.
+#   puzzle_chapel_window.record   the Chapel Window: the hint button once (a crooked piece
+#                                 turns upright), every other one tapped upright, then Next.
 # Each must end once, scored by the seconds it took, store its stars, its pass and its in-time
 # award, and lead on to the map. Remake the records when the pictures or the cut change:
-#   curio autoplay --scene Garden --data-dir D --record puzzle_garden.record
-#   curio autoplay --scene ChapelWindow --data-dir D --record puzzle_chapel_window.record
+#   curio autoplay --scene Garden --hints 1 --data-dir D1 --record puzzle_garden.record
+#   curio autoplay --scene ChapelWindow --hints 1 --data-dir D2 --record puzzle_chapel_window.record
 set -u
 curio="$1"; src="$2"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
@@ -42,8 +43,13 @@ play() { # location, record, level number, pieces
   expect "$data" "FindGame$location" 1 "$location: played once"
   expect "$data" "FindInTime$3" 1 "$location: finished within the stand's time limit"
   expect "$data" starsCount 3 "$location: its stars counted"
+  expect "$data" HintNum 2 "$location: one of the three hints used"
+  [ "$(grep -c '===提示===' "$log")" = 1 ] || { cat "$log"; fail "$location: the hint button was not used once"; }
   echo "$location: ok ($4 pieces, $seconds s)"
 }
 
 play Garden puzzle_garden.record 7 16
+# The swap hint moved a misplaced piece home and the one lying there to its old place.
+grep -Eq 'Hint object [0-9]+ move to ' "$work/Garden.txt" && grep -Eq 'Second object [0-9]+ move to ' "$work/Garden.txt" ||
+  { cat "$work/Garden.txt"; fail "Garden: the hint moved no pieces"; }
 play ChapelWindow puzzle_chapel_window.record 8 12
