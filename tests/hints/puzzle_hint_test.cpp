@@ -25,7 +25,8 @@ TEST_F(PuzzleHint, ASwapHintPutsOnePieceHomeAndTheOneThereWhereItCameFrom) {
         engine::GameObject* hinted = game::PuzzlePieceHint::Give(Logic());
         ASSERT_NE(hinted, nullptr) << "hint " << hint;
         auto* pick = hinted->GetComponent<game::PuzzlePick>();
-        EXPECT_NE(Logic().puzzlesRot[static_cast<size_t>(Logic().PieceIndex(hinted))], 1) << "a right piece hinted";
+        EXPECT_NE(Logic().puzzlesRot[static_cast<size_t>(Logic().PieceIndex(hinted))], 1)
+            << "a right piece hinted";
         h.StepSeconds(0.5);
         EXPECT_LT(Vector2::Distance(pick->AreaPosition(), pick->startPosition), 0.01f) << hinted->name();
         EXPECT_GT(RightCount(), before);

@@ -34,11 +34,7 @@ public:
     StandInEndScreen end;
     std::unique_ptr<testing_support::ScopedService<game::EndScreenService>> endService;
 
-    PuzzleFixture() {
-        engine::ScreenSize::Set(1280, 720, 96);
-        textures.sizes["Images/Garden/picture"] = {512, 256};
-        engine::TextureInfo::SetCurrent(&textures);
-    }
+    PuzzleFixture() { textures.sizes["Images/Garden/picture"] = {512, 256}; }
     ~PuzzleFixture() override {
         engine::TextureInfo::SetCurrent(nullptr);
         engine::ScreenSize::Set(800, 600, 96);
@@ -47,8 +43,13 @@ public:
     // Loads the location; `logic` adds attributes to GameLogicPuzzle.
     void Load(const std::string& logic, int standTimeout = 0) {
         endService.reset();
+        engine::TextureInfo::SetCurrent(&textures);
+        engine::ScreenSize::Set(1280, 720, 96); // wide: no column is dropped
         h.WriteBuildList({"PreMenu", "MainMenu", "Garden", "LoadScreen"});
-        for (const char* name : {"PreMenu", "MainMenu", "LoadScreen"})
+        h.WriteContent("Scenes/PreMenu.xml", R"(<scene name="PreMenu"><object name="AppController">
+  <AppController/><KivoPlayer/><GUIParameters/><TAGsManager/><KivoPurchasing/><AudioManager/><ADsManager/>
+</object></scene>)");
+        for (const char* name : {"MainMenu", "LoadScreen"})
             h.WriteContent(std::string("Scenes/") + name + ".xml",
                            std::string("<scene name=\"") + name + "\"><object name=\"Root\"/></scene>");
         h.WriteContent("Resources/Images/Map/gamemap.xml", R"(<gamemap><location name="Garden"/></gamemap>)");
@@ -82,15 +83,22 @@ public:
     <object name="Clock" active="false"><object name="Time"><Text text=""/></object></object>
   </object>
   <object name="GameController">
+    <GamePlayManager/>
     <GameLogicPuzzle isAutopuzzle="true" fonTexturesList="Images/Garden/picture"
       autoPuzzleList="@LevelCanvas/LevelPanel/Items/Picture" pieceTemplate="Templates/Piece" puzzleSize="128"
       findText="@Hud/TextPanel" timer="@Hud/Clock/Time" )" +
                                                 logic + R"(/>
   </object>
 </scene>)");
+        ASSERT_TRUE(h.LoadScene("PreMenu"));
         ASSERT_TRUE(h.LoadScene("Garden"));
         endService = std::make_unique<testing_support::ScopedService<game::EndScreenService>>(&end);
         h.Step(2);
+    }
+
+    // The location's rules (Images/Garden/gameplay.xml), written before Load.
+    void Rules(const std::string& body) {
+        h.WriteContent("Resources/Images/Garden/gameplay.xml", "<gameplay>\n" + body + "\n</gameplay>\n");
     }
 
     game::GameLogicPuzzle& Logic() { return *game::GameLogicPuzzle::Instance.Get(); }

@@ -55,6 +55,50 @@ TEST_F(PuzzlePlay, SwappingEveryPieceHomeEndsTheLocationTwoSecondsLater) {
         EXPECT_FALSE(item->GetComponent<engine::Image>()->raycastTarget) << item->name();
 }
 
+TEST_F(PuzzlePlay, AMissingTaskTextOrTaskPanelIsReportedAndPlayGoesOn) {
+    struct Case {
+        const char* what;
+        bool translated;
+        const char* logic;
+        const char* error; // empty: none of the puzzle's errors
+    };
+    const Case cases[] = {
+        {"translated, with its panel", true, R"(isSwapable="true")", ""},
+        {"no text for the task line", false, R"(isSwapable="true")",
+         "VORTANE GameLogicPuzzle : taskPanelText is empty in Garden"},
+        {"no task panel", true, R"(isSwapable="true" findText="@Hud/Clock/Time")",
+         "VORTANE GameLogicPuzzle : Garden has empty findText field"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.WriteContent("Resources/Localization/en.xml",
+                       c.translated
+                           ? R"(<language><text key="Solve the puzzle">Solve the puzzle</text></language>)"
+                           : "<language/>");
+        h.Restart();
+        h.log().Clear();
+        Load(c.logic);
+        const std::string wanted = c.error;
+        if (wanted.empty())
+            EXPECT_FALSE(h.log().Contains("VORTANE GameLogicPuzzle")) << h.Problems();
+        else
+            EXPECT_TRUE(h.log().Contains(wanted)) << h.Problems();
+        EXPECT_EQ(Logic().allActiveItems.size(), 8u);
+    }
+}
+
+TEST_F(PuzzlePlay, ALastPieceRuleTakesTheEndOver) {
+    Rules(R"(<rule scene="Garden" event="didFindLastItem" cancelstd="yes"/>)");
+    Load(R"(isSwapable="true")");
+    h.StepSeconds(0.6);
+    SolveBySwaps();
+    h.StepSeconds(3);
+    ASSERT_TRUE(Logic().endGame);
+    EXPECT_EQ(end.cancelled, 1);
+    EXPECT_EQ(end.dialogs, 0);
+    EXPECT_EQ(TaskText(), "Solve the puzzle");
+}
+
 TEST_F(PuzzlePlay, APieceNotNamedByItsNumberNeverCountsSoThePuzzleCannotEnd) {
     Load(R"(isSwapable="true")");
     h.StepSeconds(0.6);
