@@ -34,14 +34,18 @@ public:
     StandInEndScreen end;
     std::unique_ptr<testing_support::ScopedService<game::EndScreenService>> endService;
 
-    PuzzleFixture() { textures.sizes["Images/Garden/picture"] = {512, 256}; }
+    PuzzleFixture() {
+        textures.sizes["Images/Garden/picture"] = {512, 256};
+        textures.sizes["Images/Garden/second"] = {1024, 256};
+    }
     ~PuzzleFixture() override {
         engine::TextureInfo::SetCurrent(nullptr);
         engine::ScreenSize::Set(800, 600, 96);
     }
 
-    // Loads the location; `logic` adds attributes to GameLogicPuzzle.
-    void Load(const std::string& logic, int standTimeout = 0) {
+    // Loads the location; `logic` adds attributes to GameLogicPuzzle. With `twoVariants` the
+    // puzzle has a second picture, "Images/Garden/second" (1024 x 256: eight columns).
+    void Load(const std::string& logic, int standTimeout = 0, bool twoVariants = false) {
         endService.reset();
         engine::TextureInfo::SetCurrent(&textures);
         engine::ScreenSize::Set(1280, 720, 96); // wide: no column is dropped
@@ -75,6 +79,7 @@ public:
       <object name="Items" tag="Items">
         <RectTransform sizeDelta="512 256"/>
         <object name="Picture"><RectTransform anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0"/></object>
+        <object name="Second"><RectTransform anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0"/></object>
       </object>
     </object>
   </object>
@@ -84,8 +89,8 @@ public:
   </object>
   <object name="GameController">
     <GamePlayManager/>
-    <GameLogicPuzzle isAutopuzzle="true" fonTexturesList="Images/Garden/picture"
-      autoPuzzleList="@LevelCanvas/LevelPanel/Items/Picture" pieceTemplate="Templates/Piece" puzzleSize="128"
+    <GameLogicPuzzle isAutopuzzle="true" )" + Variants(twoVariants) +
+                                                R"( pieceTemplate="Templates/Piece" puzzleSize="128"
       findText="@Hud/TextPanel" timer="@Hud/Clock/Time" )" +
                                                 logic + R"(/>
   </object>
@@ -94,6 +99,13 @@ public:
         ASSERT_TRUE(h.LoadScene("Garden"));
         endService = std::make_unique<testing_support::ScopedService<game::EndScreenService>>(&end);
         h.Step(2);
+    }
+
+    static std::string Variants(bool two) {
+        if (!two)
+            return R"(fonTexturesList="Images/Garden/picture" autoPuzzleList="@LevelCanvas/LevelPanel/Items/Picture")";
+        return R"(fonTexturesList="Images/Garden/picture Images/Garden/second" )"
+               R"(autoPuzzleList="@LevelCanvas/LevelPanel/Items/Picture @LevelCanvas/LevelPanel/Items/Second")";
     }
 
     // The location's rules (Images/Garden/gameplay.xml), written before Load.

@@ -87,6 +87,36 @@ TEST_F(PuzzlePlay, AMissingTaskTextOrTaskPanelIsReportedAndPlayGoesOn) {
     }
 }
 
+TEST_F(PuzzlePlay, EachPassPlaysTheNextVariantAndHidesTheOthers) {
+    struct Case {
+        int passes;
+        const char* shown;
+        const char* hidden;
+        size_t pieces;
+    };
+    // Two passes and more: one of the two at random (seed 1 of the harness draws the first).
+    const Case cases[] = {{0, "Picture", "Second", 8}, {1, "Second", "Picture", 8 * 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.passes);
+        engine::PlayerPrefs::DeleteAll();
+        engine::PlayerPrefs::SetInt("FindGameGarden", c.passes);
+        Load(R"(isSwapable="true")", 0, true);
+        EXPECT_EQ(Logic().currentAutoPuzzle->name(), c.shown);
+        EXPECT_TRUE(
+            engine::GameObject::Find("LevelCanvas/LevelPanel/Items")->FindChild(c.shown)->activeSelf());
+        EXPECT_FALSE(
+            engine::GameObject::Find("LevelCanvas/LevelPanel/Items")->FindChild(c.hidden)->activeSelf());
+        EXPECT_EQ(Logic().allActiveItems.size(), c.pieces) << h.Problems();
+    }
+    std::set<std::string> drawn;
+    for (int run = 0; run < 12; ++run) {
+        engine::PlayerPrefs::SetInt("FindGameGarden", 2 + run);
+        Load(R"(isSwapable="true")", 0, true);
+        drawn.insert(Logic().currentAutoPuzzle->name());
+    }
+    EXPECT_EQ(drawn.size(), 2u) << "past the last variant both are drawn";
+}
+
 TEST_F(PuzzlePlay, ALastPieceRuleTakesTheEndOver) {
     Rules(R"(<rule scene="Garden" event="didFindLastItem" cancelstd="yes"/>)");
     Load(R"(isSwapable="true")");
