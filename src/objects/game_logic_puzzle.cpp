@@ -18,6 +18,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
 #include "engine/graphics/texture_info.h"
+#include "engine/graphics/ui_field_codecs.h"
 #include "engine/io/player_prefs.h"
 #include "engine/text/localization.h"
 #include "engine/widgets/button.h"
@@ -145,7 +146,8 @@ void GameLogicPuzzle::ChooseVariant() {
     if (variants == 0) return;
     const int passes = engine::PlayerPrefs::GetInt("FindGame" + SceneName(), 0);
     const int v = PuzzleRules::ChooseVariant(passes, variants, engine::Random::Range(0, variants));
-    currentfonTexture = fonTexturesList[static_cast<size_t>(v)];
+    const engine::SpriteRef& picture = fonTexturesList[static_cast<size_t>(v)];
+    currentfonTexture = picture ? picture->texturePath : "";
     currentAutoPuzzle = autoPuzzleList[static_cast<size_t>(v)];
     for (const auto& other : autoPuzzleList)
         if (other && other != currentAutoPuzzle) other->SetActive(false);

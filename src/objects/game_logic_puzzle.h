@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/graphics/sprite.h"
 #include "objects/puzzle_clock.h"
 #include "objects/puzzle_rules.h"
 #include "play/scene_timer_service.h"
@@ -42,7 +43,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> allActiveItems;
     // Automatic puzzle: one source picture per variant, and one scene object per variant
     // (under "Items"; the pieces are ordered just above the chosen one).
-    std::vector<std::string> fonTexturesList;
+    std::vector<engine::SpriteRef> fonTexturesList;
     std::vector<engine::Ref<engine::GameObject>> autoPuzzleList;
     // Template of a piece: image, button, PuzzlePick.
     std::string pieceTemplate;
