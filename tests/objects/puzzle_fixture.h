@@ -33,6 +33,8 @@ public:
     engine::FakeTextureInfo textures;
     StandInEndScreen end;
     std::unique_ptr<testing_support::ScopedService<game::EndScreenService>> endService;
+    // Components of the puzzle area beside its RectTransform (a PuzzleResiser).
+    std::string areaComponents;
 
     PuzzleFixture() {
         textures.sizes["Images/Garden/picture"] = {512, 256};
@@ -77,7 +79,8 @@ public:
     <object name="LevelPanel">
       <RectTransform anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0"/>
       <object name="Items" tag="Items">
-        <RectTransform sizeDelta="512 256"/>
+        <RectTransform sizeDelta="512 256"/>)" + areaComponents +
+                                                R"(
         <object name="Picture"><RectTransform anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0"/></object>
         <object name="Second"><RectTransform anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0"/></object>
       </object>

@@ -3,6 +3,7 @@
 #include "engine/events/event_data.h"
 #include "engine/graphics/image.h"
 #include "engine/io/player_prefs.h"
+#include "objects/puzzle_resiser.h"
 #include "objects/puzzle_rules.h"
 #include "puzzle_fixture.h"
 
@@ -242,6 +243,55 @@ TEST_F(PuzzlePlay, AStoredTimerStartsACountdownFromTheTimeLimitOnce) {
     h.StepSeconds(1);
     auto* clock = engine::GameObject::Find("Hud/Clock/Time")->GetComponent<engine::Text>();
     EXPECT_EQ(clock->text, "01:29");
+}
+
+} // namespace
+} // namespace puzzle_test
+
+namespace puzzle_test {
+namespace {
+
+TEST(PuzzleResiserFit, TheAreaFillsItsShareOfTheSpaceAlongItsTighterSide) {
+    struct Case {
+        engine::Vector2 area, space;
+        float fill, factor;
+    };
+    const Case cases[] = {
+        {{1024, 768}, {1280, 600}, 1, 600.0f / 768},     // height bounds a landscape picture
+        {{1024, 768}, {800, 1000}, 1, 800.0f / 1024},    // width bounds it on a tall space
+        {{768, 1024}, {1280, 600}, 0.5f, 300.0f / 1024}, // a portrait picture, half the space
+        {{0, 768}, {1280, 600}, 1, 1},                   // nothing to fit: left as it is
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(game::PuzzleResiser::FitFactor(c.area, c.space, c.fill), c.factor)
+            << c.area.x << "x" << c.area.y << " in " << c.space.x << "x" << c.space.y;
+}
+
+class PuzzleResiserPlay : public PuzzleFixture {};
+
+TEST_F(PuzzleResiserPlay, FittingScalesThePiecesAndTheirPlacesAlike) {
+    areaComponents = R"(<PuzzleResiser fill="0.5"/>)";
+    Load(R"(isSwapable="true")");
+    h.Step(2);
+    auto* area = engine::GameObject::Find("LevelCanvas/LevelPanel/Items")->rectTransform();
+    const float k =
+        640.0f / 512; // half the 1280 wide panel over the 512 wide picture (tighter than 360 / 256)
+    EXPECT_FLOAT_EQ(area->sizeDelta.y, 256 * k);
+    EXPECT_FLOAT_EQ(area->sizeDelta.x, 512 * k);
+    EXPECT_FLOAT_EQ(Piece("1").startPosition.x, 64 * k);
+    EXPECT_FLOAT_EQ(Piece("5").startPosition.y, 192 * k);
+    EXPECT_FLOAT_EQ(Piece("1").gameObject()->rectTransform()->sizeDelta.x, 128 * k);
+    // What lay right still lies right, and the puzzle can still be finished.
+    for (const auto& item : Logic().allActiveItems) {
+        auto* pick = item->GetComponent<game::PuzzlePick>();
+        const bool right = game::PuzzleRules::IsPlaceRight(pick->AreaPosition(), pick->startPosition);
+        EXPECT_EQ(right, Logic().puzzlesRot[static_cast<size_t>(Logic().PieceIndex(item.Get()))] == 1)
+            << item->name();
+    }
+    h.StepSeconds(0.6);
+    SolveBySwaps();
+    h.StepSeconds(0.5);
+    EXPECT_TRUE(Logic().endGame);
 }
 
 } // namespace
