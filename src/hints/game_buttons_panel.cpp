@@ -13,6 +13,7 @@
 #include "engine/graphics/ui_field_codecs.h"
 #include "engine/platform/reward_interval_timer.h"
 #include "hints/hint_info_manager.h"
+#include "objects/game_logic_puzzle.h"
 #include "play/game_logic_find.h"
 #include "play/pick_item.h"
 
@@ -99,6 +100,7 @@ void GameButtonsPanel::OnScreenSizeChanged(GUIParameters*, const ScreenSizeEvent
 GameButtonsPanel::HintsType GameButtonsPanel::HintsTypeOf(const engine::GameObject* controller) {
     // The puzzle, pairs and differences games are tested before the find game (the last two
     // derive from it) once they exist.
+    if (controller && controller->GetComponent<GameLogicPuzzle>()) return HintsType::puzzle;
     if (controller && controller->GetComponent<GameLogicFind>()) return HintsType::find;
     return HintsType::other;
 }

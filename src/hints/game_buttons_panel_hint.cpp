@@ -17,6 +17,8 @@
 #include "engine/graphics/text.h"
 #include "engine/platform/channel_sdk.h"
 #include "hints/hint_info_manager.h"
+#include "hints/puzzle_piece_hint.h"
+#include "objects/game_logic_puzzle.h"
 #include "play/game_logic_find.h"
 #include "play/pick_item.h"
 
@@ -80,6 +82,13 @@ void GameButtonsPanel::OnHitButton() {
     switch (hintsType) {
     case HintsType::find:
         if (auto* logic = GameLogicFind::Instance.Get()) HintFindItem(*logic);
+        break;
+    case HintsType::puzzle:
+        if (auto* logic = GameLogicPuzzle::Instance.Get()) {
+            // A misplaced or crooked piece is set right; nothing is ringed.
+            hintObj = PuzzlePieceHint::Give(*logic);
+            useHints = hintObj != nullptr;
+        }
         break;
     case HintsType::other:
         Debuger::Log("VORTANE GameButtonsPanel : Hint for Transiton scene");
