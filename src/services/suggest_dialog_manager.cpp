@@ -25,8 +25,8 @@ struct Offer {
 
 // What each reason says and stands for; the energy reason keeps the dialog's own texts.
 constexpr Offer offers[] = {
-    {DialogKind::FastHint, "The Hint is recharging; it takes some time", "Get an Instant Hint and always be fully armed!",
-     "IAP_FastHint"},
+    {DialogKind::FastHint, "The Hint is recharging; it takes some time",
+     "Get an Instant Hint and always be fully armed!", "IAP_FastHint"},
     {DialogKind::PreviewHint, "Preview hints are used up", "", "IAP_PreviewHintPack"},
     {DialogKind::Skip, "Chronoscope is not armed", "Would you like to activate Chronoscope now?", "IAP_Skip"},
 };
@@ -106,7 +106,8 @@ void SuggestDialogManager::OfferBonus() {
         BonusOffers::Open(instantHintBonusDialogTemplate, BonusOffers::instantHintDialog,
                           "SuggestDialogManager : ");
     else if (currentType == DialogKind::PreviewHint && !BonusOffers::WasOffered(BonusOffers::photoHintDialog))
-        BonusOffers::Open(photoHintBonusDialogTemplate, BonusOffers::photoHintDialog, "SuggestDialogManager : ");
+        BonusOffers::Open(photoHintBonusDialogTemplate, BonusOffers::photoHintDialog,
+                          "SuggestDialogManager : ");
     engine::PlayerPrefs::Save();
 }
 
