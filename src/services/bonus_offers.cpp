@@ -11,6 +11,7 @@
 #include "engine/core/scene_builder.h"
 #include "engine/core/scene_manager.h"
 #include "engine/io/player_prefs.h"
+#include "services/hint_bonus_panel_manager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,6 +58,11 @@ engine::GameObject* BonusOffers::Open(const std::string& templatePath, const std
     engine::PlayerPrefs::SetInt(KeyOf(dialogName), 1);
     engine::PlayerPrefs::Save();
     dialog->SetName(dialogName);
+    // The variant it is offered as decides its reward.
+    if (auto* bonus = dialog->GetComponent<HintBonusPanelManager>()) {
+        bonus->showInstantHintBonusDialog = dialogName == BonusOffers::instantHintDialog;
+        bonus->showPhotoHintBonusDialog = dialogName == BonusOffers::photoHintDialog;
+    }
     engine::RectTransform* rect = dialog->rectTransform();
     rect->SetOffsetMin({0, 0});
     rect->SetOffsetMax({0, 0});

@@ -6,10 +6,10 @@
 #include "app/help_functions.h"
 #include "app/kivo_player.h"
 #include "app/prefs_tools.h"
+#include "app/sdk_manager.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/text.h"
-#include "services/sdk_manager.h"
 
 namespace game {
 
@@ -36,13 +36,8 @@ void MessageDialog::Close() {
 
 void MessageDialog::WatchAdButton() {
     Debuger::Log("观看广告，试玩关卡");
-    SDKManager* front = SDKManager::Current();
-    if (!front) {
-        Debuger::LogWarning("MessageDialog : no SDKManager on the application object; no video");
-        return;
-    }
     engine::Ref<MessageDialog> self(this);
-    front->ShowReward([self](const std::string& code) {
+    SDKManager::ShowReward([self](const std::string& code) {
         // Not watched to the end: the dialog stays and the location stays locked.
         if (code != "1" || !self) return;
         PrefsTools::IsTryPlayGame() = true;

@@ -4,12 +4,12 @@
 #include "app/debuger.h"
 #include "app/help_functions.h"
 #include "app/kivo_player.h"
+#include "app/sdk_manager.h"
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
 #include "engine/io/player_prefs.h"
 #include "services/bonus_offers.h"
 #include "services/dialog_steps.h"
-#include "services/sdk_manager.h"
 
 namespace game {
 
@@ -82,13 +82,8 @@ void SuggestDialogManager::SetUp(DialogKind type) {
 
 void SuggestDialogManager::ButtonOkPressed() {
     DialogSteps::PlayMenuSound();
-    SDKManager* front = SDKManager::Current();
-    if (!front) {
-        Debuger::LogWarning("SuggestDialogManager : no SDKManager on the application object; no video");
-        return;
-    }
     engine::Ref<SuggestDialogManager> self(this);
-    front->ShowReward([self](const std::string& code) {
+    SDKManager::ShowReward([self](const std::string& code) {
         // Not watched to the end: the dialog stays and nothing is given.
         if (code != "1" || !self) return;
         if (auto* player = KivoPlayer::Current()) player->AddFeaturePreviewHint(1);

@@ -5,10 +5,10 @@
 // SDK is a recorder whose answers each test chooses.
 #include "app/app_controller.h"
 #include "app/debuger.h"
+#include "app/sdk_manager.h"
 #include "app/tags_manager.h"
 #include "harness/engine_harness.h"
 #include "harness/quiet_channel_sdk.h"
-#include "services/sdk_manager.h"
 
 #include "engine/core/game_object.h"
 #include "engine/graphics/text.h"
@@ -59,7 +59,8 @@ public:
         engine::PlatformSettings::ClearOverrides();
         engine::ChannelSdk::SetCurrent(&sdk);
         h.WriteBuildList({"PreMenu", "MainMenu", "Kitchen", "LoadScreen"});
-        h.WriteContent("Scenes/PreMenu.xml", std::string("<scene name=\"PreMenu\">") + kAppObject + "</scene>");
+        h.WriteContent("Scenes/PreMenu.xml",
+                       std::string("<scene name=\"PreMenu\">") + kAppObject + "</scene>");
         for (const char* name : {"MainMenu", "LoadScreen"})
             h.WriteContent(std::string("Scenes/") + name + ".xml",
                            std::string("<scene name=\"") + name + "\"><object name=\"Root\"/></scene>");

@@ -74,6 +74,12 @@ TEST_F(AdvertsTest, TheFindGameAndTheMapShareOneDelayedRequest) {
     EXPECT_FALSE(Logged("not bound"));
 }
 
+TEST_F(AdvertsTest, ThePenaltyForRandomTapsAsksForAnAdvertAtOnce) {
+    FindHooks::ShowInterstitialNow();
+    EXPECT_EQ(sdk.interstitials, 1);
+    EXPECT_FALSE(Interstitials::Waiting()) << "no delayed advert follows";
+}
+
 TEST_F(AdvertsTest, ARequestSurvivesTheSceneThatAskedForIt) {
     Interstitials::ShowSoon(); // the map asks, then its scene is replaced at once
     ASSERT_TRUE(h.LoadScene("MainMenu")) << h.Problems();

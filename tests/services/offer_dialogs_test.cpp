@@ -51,8 +51,8 @@ TEST_F(OfferDialogsTest, TheSuggestionSaysWhatTheReasonNeedsAndLogsItsProduct) {
         {GameSettings::DialogType::FastHint, "The Hint is recharging; it takes some time",
          "Get an Instant Hint and always be fully armed!", "IAP_FastHint"},
         {GameSettings::DialogType::PreviewHint, "No looks left", "", "IAP_PreviewHintPack"},
-        {GameSettings::DialogType::Skip, "Chronoscope is not armed", "Would you like to activate Chronoscope now?",
-         "IAP_Skip"},
+        {GameSettings::DialogType::Skip, "Chronoscope is not armed",
+         "Would you like to activate Chronoscope now?", "IAP_Skip"},
         // The energy reason keeps the texts the dialog already shows.
         {GameSettings::DialogType::Energy, "editor title", "editor text", ""},
     };
@@ -123,7 +123,8 @@ TEST_F(OfferDialogsTest, LaterOffersTheMatchingHintBonusOnceAndOnlyWithPromotion
         SCOPED_TRACE(c.what);
         if (c.promotions) PromotionsOn();
         for (const char* name : {"InstantHintBonusDialog", "PhotoHintBonusDialog"})
-            if (GameObject* old = GameObject::Find("Canvas/DialogCanvas")->FindChild(name)) engine::Destroy(old);
+            if (GameObject* old = GameObject::Find("Canvas/DialogCanvas")->FindChild(name))
+                engine::Destroy(old);
         h.Step();
         Suggestion().OpenDialog(c.type);
         Suggestion().ButtonCancelPressed();
@@ -216,7 +217,8 @@ TEST_F(OfferDialogsTest, ATrialOfALockedLocationNeedsTheWholeVideo) {
         h.Step();
     }
     EXPECT_EQ(ActiveScene(), "Kitchen") << "the trial loads the location the map remembered";
-    GameObject* other = game::AppController::Instance->DisplayDialog("alert_error", "No internet connection!");
+    GameObject* other =
+        game::AppController::Instance->DisplayDialog("alert_error", "No internet connection!");
     ASSERT_NE(other, nullptr);
     EXPECT_FALSE(other->FindChild("WatchAd")->activeSelf()) << "other messages have no trial";
 }

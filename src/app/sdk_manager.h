@@ -5,7 +5,7 @@
 // ask for the delayed interstitial, time over asks for a banner. Rewarded videos report through
 // the SDK's single result slot, "1" meaning watched to the end. Coming back to the game from
 // the background shows an advert as the store variant wants it, except right after a video.
-#include "play/adverts_service.h"
+#include "app/adverts_service.h"
 
 #include "app/client_event_listener.h"
 
@@ -28,7 +28,8 @@ public:
     // A splash asked for this soon after the last one gives an interstitial instead.
     static constexpr int splashSpacingSeconds = 10;
 
-    // The front of this run; null when no application object carries one.
+    // The component of this run; null when no application object carries one. The requests
+    // below need none: they go to the SDK (and the run's delayed interstitial) either way.
     static SDKManager* Current();
 
     static void Describe(engine::Fields<SDKManager>& f);
@@ -36,28 +37,29 @@ public:
     void OnDestroy() override;
 
     // An interstitial a second from now (Interstitials): a second request restarts the wait.
-    void ShowInters();
+    static void ShowInters();
     // An interstitial now, when one is ready.
-    void ShowInters2();
+    static void ShowInters2();
     // A splash advert, or an interstitial when the last splash is under ten seconds old.
-    void ShowSplash();
-    // "0" or "1", as the SDK reads them.
+    static void ShowSplash();
+    // "0" or "1", as the SDK reads them (the find game's time over asks for "1").
     void ShowBanner(const std::string& msg) override;
-    void HidenBanner();
+    static void HidenBanner();
     // A rewarded video when one is ready: the caller has put its answer in the SDK's slot.
     // Nothing at all happens (the slot is never called) when none is ready.
-    void ShowReward();
+    static void ShowReward();
     // Puts `onResult` in the slot (for this one video: the slot is emptied by its answer), then
     // ShowReward. `onResult` hears the code; only "1" earns the reward.
-    void ShowReward(std::function<void(const std::string&)> onResult);
-    bool IsInterFlag();
-    bool IsVideoFlag();
+    static void ShowReward(std::function<void(const std::string&)> onResult);
+    static bool IsInterFlag();
+    static bool IsVideoFlag();
 
     // The application came back from the background.
     void OnReturnToGame();
 
     // --- the find game's adverts ---
     void ShowInterstitial() override { ShowInters(); }
+    void ShowInterstitialNow() override { ShowInters2(); }
 
     void OnClientEventHandler(ClientEventType type, const ClientEventParams& param) override;
 

@@ -1,4 +1,4 @@
-#include "services/sdk_manager.h"
+#include "app/sdk_manager.h"
 
 #include "app/debuger.h"
 #include "app/event_manager.h"
@@ -54,12 +54,7 @@ SDKManager* SDKManager::Current() {
 }
 
 void SDKManager::Describe(engine::Fields<SDKManager>& f) {
-    f.field("storeVariant", &SDKManager::storeVariant)
-        .method("ShowInters", &SDKManager::ShowInters)
-        .method("ShowInters2", &SDKManager::ShowInters2)
-        .method("ShowSplash", &SDKManager::ShowSplash)
-        .method("ShowBanner", &SDKManager::ShowBanner)
-        .method("HidenBanner", &SDKManager::HidenBanner);
+    f.field("storeVariant", &SDKManager::storeVariant).method("ShowBanner", &SDKManager::ShowBanner);
 }
 
 void SDKManager::Awake() {
