@@ -88,7 +88,8 @@ int HintBonusPanelManager::PromoIndex(const std::string& id) const {
     return it == promoIds.end() ? -1 : static_cast<int>(it - promoIds.begin());
 }
 
-std::string HintBonusPanelManager::PromoField(const std::vector<std::string>& list, const std::string& id) const {
+std::string HintBonusPanelManager::PromoField(const std::vector<std::string>& list,
+                                              const std::string& id) const {
     const int i = PromoIndex(id);
     return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : "";
 }
@@ -114,13 +115,14 @@ void HintBonusPanelManager::SetUp() {
         iconImage->sprite = sprite;
     ChooseReward();
     const std::string nameKey = PromoField(promoNameKeys, *currentPromoID);
-    if (titleText) titleText->text = HelpFunctions::LocalizedText(nameKey.empty() ? *currentPromoID : nameKey);
+    if (titleText)
+        titleText->text = HelpFunctions::LocalizedText(nameKey.empty() ? *currentPromoID : nameKey);
     if (description1Text && itemID == instantHintReward)
         description1Text->text =
             HelpFunctions::LocalizedText("Just now! Download our new hit and get Instant Hint as a reward");
     if (description1Text && itemID == previewHintReward)
-        description1Text->text =
-            HelpFunctions::LocalizedText("Just now! Download our new hit and get 10 x Preview Hints as a reward");
+        description1Text->text = HelpFunctions::LocalizedText(
+            "Just now! Download our new hit and get 10 x Preview Hints as a reward");
     const engine::Scene& scene = ActiveScene();
     AnalyticsManager::LogEvent("EventLevelEnd", {{"LevelName", scene.name()},
                                                  {"LevelIndex", scene.buildIndex() - 1},

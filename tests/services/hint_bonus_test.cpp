@@ -49,12 +49,8 @@ TEST_F(HintBonusTest, ItPromotesTheFirstGameNeitherInstalledNorRewarded) {
         const char* promoted; // "" when the dialog closes at once
     };
     const Case cases[] = {
-        {"-", "", "a"},
-        {"a", "", "b"},
-        {"a", "b", "c"},
-        {"b,a", "", "c"},
-        {"a,b,c", "", ""},
-        {"-", "a,b,c", ""},
+        {"-", "", "a"},   {"a", "", "b"},    {"a", "b", "c"},
+        {"b,a", "", "c"}, {"a,b,c", "", ""}, {"-", "a,b,c", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.downloaded) + " / " + c.installed);
@@ -145,11 +141,13 @@ TEST_F(HintBonusTest, OverTheEndScreenClosingGoesOnWithTheInterruptedMove) {
 }
 
 TEST_F(HintBonusTest, OnTheLoadingScreenTheLastDialogGivesNothingAndLeadsToTheMainMenu) {
-    h.WriteContent("Scenes/LoadScreen.xml",
-                   R"(<scene name="LoadScreen"><object name="Canvas"><Canvas/><object name="DialogCanvas"/></object></scene>)");
+    h.WriteContent(
+        "Scenes/LoadScreen.xml",
+        R"(<scene name="LoadScreen"><object name="Canvas"><Canvas/><object name="DialogCanvas"/></object></scene>)");
     ASSERT_TRUE(h.LoadScene("LoadScreen")) << h.Problems();
     h.Step();
-    GameObject* dialog = engine::InstantiateTemplate("Templates/HintBonus", GameObject::Find("Canvas/DialogCanvas"));
+    GameObject* dialog =
+        engine::InstantiateTemplate("Templates/HintBonus", GameObject::Find("Canvas/DialogCanvas"));
     ASSERT_NE(dialog, nullptr);
     dialog->SetName("LastDialog");
     engine::Ref<GameObject> kept(dialog);
