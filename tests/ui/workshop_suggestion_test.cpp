@@ -19,7 +19,9 @@ using engine::PlatformSettings;
 struct WorkshopSuggestionTest : ui_test::WorkshopFixture {
     ~WorkshopSuggestionTest() override { PlatformSettings::ClearOverrides(); }
 
-    GameObject* Suggestion() { return GameObject::Find("GUIPanelCanvas")->FindChild("DialogCanvas/SuggestDialog"); }
+    GameObject* Suggestion() {
+        return GameObject::Find("GUIPanelCanvas")->FindChild("DialogCanvas/SuggestDialog");
+    }
     static std::string TextOf(GameObject* o) { return o->GetComponentInChildren<engine::Text>(true)->text; }
     int Previews() { return game::KivoPlayer::Current()->FeaturePreviewHint(); }
     std::string LastDialogueType() {

@@ -68,6 +68,7 @@ float LocalChannelSdk::AdSeconds() const {
 
 void LocalChannelSdk::ShowSplash() {
     if (showing_) return;
+    Console::Info("CHANNEL SDK: splash");
     showing_ = true;
     AdOverlay::Show("Splash advertisement", AdSeconds(), [this] { showing_ = false; });
 }
@@ -94,6 +95,7 @@ bool LocalChannelSdk::IsInterstitialReady() {
 
 void LocalChannelSdk::ShowInterstitial() {
     if (!IsInterstitialReady()) return;
+    Console::Info("CHANNEL SDK: interstitial");
     showing_ = true;
     AdOverlay::Show("Advertisement", AdSeconds(), [this] {
         showing_ = false;
@@ -109,6 +111,7 @@ void LocalChannelSdk::ShowRewardedVideo() {
     if (!IsVideoReady()) return;
     showing_ = true;
     const std::string code = PlatformSettings::Get("REWARDED_RESULT", Answer() == "closed" ? "0" : "1");
+    Console::Info("CHANNEL SDK: rewarded video, answers " + code);
     AdOverlay::Show("Rewarded video", AdSeconds(), [this, code] {
         showing_ = false;
         if (onRewardedVideoResult) onRewardedVideoResult(code);
