@@ -8,6 +8,7 @@
 #include "app/kivo_player.h"
 #include "app/kivo_purchasing.h"
 #include "app/load_route_script.h"
+#include "app/sdk_manager.h"
 #include "app/tags_manager.h"
 #include "engine/core/fields.h"
 
@@ -15,6 +16,7 @@ namespace game {
 
 void RegisterAppTypes(engine::ComponentRegistry& registry) {
     engine::RegisterComponent<ADsManager>(registry, "ADsManager");
+    engine::RegisterComponent<SDKManager>(registry, "SDKManager");
     engine::RegisterComponent<AppController>(registry, "AppController");
     engine::RegisterComponent<AudioManager>(registry, "AudioManager");
     engine::RegisterComponent<DebugManager>(registry, "DebugManager");

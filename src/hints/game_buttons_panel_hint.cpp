@@ -8,6 +8,7 @@
 #include "app/debuger.h"
 #include "app/kivo_player.h"
 #include "app/prefs_tools.h"
+#include "app/sdk_manager.h"
 #include "app/tags_manager.h"
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
@@ -61,15 +62,11 @@ void GameButtonsPanel::HintButton() {
 }
 
 void GameButtonsPanel::ShowRewardedHint() {
-    auto& sdk = engine::ChannelSdk::Current();
     engine::Ref<GameButtonsPanel> self(this);
-    // One video, one answer: the slot is emptied by its first result.
-    sdk.onRewardedVideoResult = [self](const std::string& code) {
-        engine::Ref<GameButtonsPanel> panel = self;
-        engine::ChannelSdk::Current().onRewardedVideoResult = nullptr;
-        if (code == "1" && panel) panel->OnHitButton();
-    };
-    sdk.ShowRewardedVideo();
+    // One video, one answer (the advertising front empties the slot at its first result).
+    SDKManager::ShowReward([self](const std::string& code) {
+        if (code == "1" && self) self->OnHitButton();
+    });
 }
 
 void GameButtonsPanel::OnHitButton() {

@@ -5,6 +5,7 @@
 
 #include "app/debuger.h"
 #include "app/kivo_player.h"
+#include "app/suggest_dialog_panel.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/graphics/image.h"
@@ -79,8 +80,12 @@ void GameButtonsPanel::OnButtonClickScope() {
 void GameButtonsPanel::OpenPreviewSuggestion() {
     CloseMenuIfNeeded();
     RemoveWordsHighlightingIfNeeded();
-    // The suggestion dialog offers a preview for a rewarded video; it opens as the preview kind
-    // once the dialog itself is built.
+    // The suggestion dialog offers a preview for a rewarded video; a dialog without its
+    // component is only shown.
+    if (auto* suggestion = DialogGO->GetComponent<SuggestDialogPanel>()) {
+        suggestion->OpenDialog(GameSettings::DialogType::PreviewHint);
+        return;
+    }
     DialogGO->SetActive(true);
     StartPanelOpening(DialogGO.Get());
 }

@@ -81,6 +81,10 @@ void FindHooks::ShowInterstitial() {
     if (auto* adverts = Bound<AdvertsService>("showInterstitial (adverts)")) adverts->ShowInterstitial();
 }
 
+void FindHooks::ShowInterstitialNow() {
+    if (auto* adverts = Bound<AdvertsService>("showInterstitial (adverts)")) adverts->ShowInterstitialNow();
+}
+
 void FindHooks::ShowBanner(const std::string& banner) {
     if (auto* adverts = Bound<AdvertsService>("showBanner (adverts)")) adverts->ShowBanner(banner);
 }

@@ -34,6 +34,7 @@ public:
     // --- sounds (SoundService) and adverts (AdvertsService): each logs when not bound ---
     static void PlaySound(const std::string& sound);
     static void ShowInterstitial();
+    static void ShowInterstitialNow();
     static void ShowBanner(const std::string& banner);
 
     // --- the location's view (SceneViewService), keypoint animations, differences ---

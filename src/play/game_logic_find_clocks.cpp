@@ -152,7 +152,7 @@ void GameLogicFind::UpdatePenalty() {
     Debuger::Log("游戏惩罚的次数：" + std::to_string(countBlackScreen));
     if (countBlackScreen >= 2) {
         Debuger::Log("===弹出插屏===");
-        FindHooks::ShowInterstitial();
+        FindHooks::ShowInterstitialNow();
     }
     FindHooks::PlaySound(FindHooks::penaltySound);
     if (score) score->text = std::to_string(TotalScore());

@@ -193,7 +193,7 @@ void EndScreenController::OpenStand(GameObject* stand) {
         fade->resetPanel = true;
         fade->openPanel = true;
     }
-    if (stand->name() == "MainStandPanel") StartRoutine(Interstitials::ShowSoon());
+    if (stand->name() == "MainStandPanel") Interstitials::ShowSoon();
 }
 
 void EndScreenController::CloseStand(GameObject* stand) {

@@ -199,7 +199,7 @@ void SelectLevel::SetLevelStarsAndCount(AppController* app) {
 void SelectLevel::OpenSelectedLevel() {
     auto* app = AppController::Instance.Get();
     if (auto* audio = app ? app->GetAudioManager() : nullptr) audio->PlayMenuButton();
-    StartRoutine(Interstitials::ShowSoon());
+    Interstitials::ShowSoon();
     if (levelIsClosed) {
         Debuger::Log("KIVO SelectLevel : 关卡未解锁");
         Debuger::Log("当前关卡的index:" + std::to_string(sceneLevelIndex) + "   当前关卡名称：" +

@@ -124,7 +124,7 @@ void MenuButtons::OpenPanel(GameObject* panel) {
     panel->SetActive(true);
     Debuger::Log("打开的面板的名称：" + panel->name());
     if (HasBanner(panel)) engine::ChannelSdk::Current().ShowBanner("0");
-    if (panel->name() == "MainStandPanel") StartRoutine(Interstitials::ShowSoon());
+    if (panel->name() == "MainStandPanel") Interstitials::ShowSoon();
     // A panel closed with Back was faded out; it opens with its own opacities again.
     Fade(panel, true, true, false);
 }

@@ -21,6 +21,7 @@
 #include "engine/io/player_prefs.h"
 #include "engine/platform/application.h"
 #include "hints/game_buttons_panel.h"
+#include "services/bonus_offers.h"
 #include "services/shop_item_script.h"
 
 #include <algorithm>
@@ -257,44 +258,12 @@ engine::Routine ShopPanelManager::FinishClosing() {
 }
 
 void ShopPanelManager::OfferBonusDialog() {
-    auto* app = AppController::Instance.Get();
-    auto* tags = app ? app->GetTAGsManager() : nullptr;
-    std::string promo = tags ? tags->getTAGsValue(TAGsManager::showPromo).value_or("") : "";
-    std::transform(promo.begin(), promo.end(), promo.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    if (promo != "true" || purchaseComplete) return;
-    if (!PlayerPrefs::HasKey("isInstantHintBonusShown") && !Has(KivoPlayer::FeatureId_FastHint))
-        OpenBonusDialog(instantHintBonusDialogTemplate, "InstantHintBonusDialog",
-                        "OpenInstantHintBonusDialog");
-    else if (!PlayerPrefs::HasKey("isPhotoHintBonusShown"))
-        OpenBonusDialog(photoHintBonusDialogTemplate, "PhotoHintBonusDialog", "OpenPhotoHintBonusDialog");
+    if (!BonusOffers::PromotionsOn() || purchaseComplete) return;
+    if (!BonusOffers::WasOffered(BonusOffers::instantHintDialog) && !Has(KivoPlayer::FeatureId_FastHint))
+        BonusOffers::Open(instantHintBonusDialogTemplate, BonusOffers::instantHintDialog, "ShopResiser : ");
+    else if (!BonusOffers::WasOffered(BonusOffers::photoHintDialog))
+        BonusOffers::Open(photoHintBonusDialogTemplate, BonusOffers::photoHintDialog, "ShopResiser : ");
     PlayerPrefs::Save();
-}
-
-void ShopPanelManager::OpenBonusDialog(const std::string& templatePath, const std::string& name,
-                                       const std::string& event) {
-    // Without its dialog the offer is neither shown nor counted, so it comes once the dialog exists.
-    GameObject* canvas = GameObject::Find("DialogCanvas");
-    if (templatePath.empty() || !canvas) {
-        Debuger::Log("ShopResiser : no " + std::string(templatePath.empty() ? "template" : "DialogCanvas") +
-                     " for the " + name + "; it is not offered");
-        return;
-    }
-    GameObject* dialog = engine::InstantiateTemplate(templatePath, canvas);
-    if (!dialog) {
-        Debuger::LogWarning("ShopResiser : " + templatePath + " could not be made; the " + name +
-                            " is not offered");
-        return;
-    }
-    PlayerPrefs::SetInt(
-        name == "InstantHintBonusDialog" ? "isInstantHintBonusShown" : "isPhotoHintBonusShown", 1);
-    dialog->SetName(name);
-    engine::RectTransform* rect = dialog->rectTransform();
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    rect->localScale = {1, 1, 1};
-    const engine::Scene& scene = engine::SceneManager::Get().GetActiveScene();
-    AnalyticsManager::LogEvent(event, {{"LevelName", scene.name()}, {"LevelIndex", scene.buildIndex() - 1}});
 }
 
 void ShopPanelManager::ReturnToEnergyDialog() {

@@ -78,7 +78,6 @@ private:
     ShopItemScript* RowOf(const std::string& itemID) const;
     engine::Routine FinishClosing();
     void OfferBonusDialog();
-    void OpenBonusDialog(const std::string& templatePath, const std::string& name, const std::string& event);
     void ReturnToEnergyDialog();
     static void PlayMenuSound();
 };

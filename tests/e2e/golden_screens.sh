@@ -24,11 +24,13 @@ while read -r name scene size dpi frame tolerance share; do
   wanted "$name" "$@" || continue
   shot="$work/$name.png"
   args=(--headless --content "$src/content" --data-dir "$work/data-$name" --size "$size" --dpi "$dpi"
-        --frames "$frame" --fixed-dt 0.0166 --seed 1 --screenshot "$frame:$shot")
+        --frames "$frame" --screenshot "$frame:$shot")
+  # A replay steps the frame time and seed of its record: another frame time would move its
+  # taps off what they were aimed at.
   case "$scene" in
-    -) ;;
+    -) args+=(--fixed-dt 0.0166 --seed 1) ;;
     replay:*) args+=(--replay "$src/tests/e2e/${scene#replay:}") ;;
-    *) args+=(--scene "$scene") ;;
+    *) args+=(--scene "$scene" --fixed-dt 0.0166 --seed 1) ;;
   esac
   if ! "$curio" "${args[@]}" > "$work/$name.log" 2>&1 || [ ! -s "$shot" ]; then
     cat "$work/$name.log"; echo "FAIL: $name: the run did not draw frame $frame"; failed=1; continue

@@ -68,16 +68,34 @@ float LocalChannelSdk::AdSeconds() const {
 
 void LocalChannelSdk::ShowSplash() {
     if (showing_) return;
+    Console::Info("CHANNEL SDK: splash");
     showing_ = true;
     AdOverlay::Show("Splash advertisement", AdSeconds(), [this] { showing_ = false; });
 }
 
+// CURIO_ADS: "ready" or "rewarded" (the default), "closed", "not_ready"; CURIO_ADS_READY and
+// CURIO_REWARDED_RESULT, when set, still decide their half.
+std::string LocalChannelSdk::Answer() {
+    const std::string answer = PlatformSettings::Get("ADS", "rewarded");
+    if (answer == "ready" || answer == "rewarded" || answer == "closed" || answer == "not_ready")
+        return answer;
+    if (!warnedAnswer_)
+        Console::Warning("CHANNEL SDK: CURIO_ADS \"" + answer +
+                         "\" is not ready, rewarded, closed or not_ready; adverts answer as rewarded");
+    warnedAnswer_ = true;
+    return "rewarded";
+}
+
 bool LocalChannelSdk::IsInterstitialReady() {
-    return !showing_ && PlatformSettings::Get("ADS_READY", "true") != "false";
+    if (showing_) return false;
+    const std::string ready = PlatformSettings::Get("ADS_READY");
+    if (!ready.empty()) return ready != "false";
+    return Answer() != "not_ready";
 }
 
 void LocalChannelSdk::ShowInterstitial() {
     if (!IsInterstitialReady()) return;
+    Console::Info("CHANNEL SDK: interstitial");
     showing_ = true;
     AdOverlay::Show("Advertisement", AdSeconds(), [this] {
         showing_ = false;
@@ -92,7 +110,8 @@ bool LocalChannelSdk::IsVideoReady() {
 void LocalChannelSdk::ShowRewardedVideo() {
     if (!IsVideoReady()) return;
     showing_ = true;
-    const std::string code = PlatformSettings::Get("REWARDED_RESULT", "1");
+    const std::string code = PlatformSettings::Get("REWARDED_RESULT", Answer() == "closed" ? "0" : "1");
+    Console::Info("CHANNEL SDK: rewarded video, answers " + code);
     AdOverlay::Show("Rewarded video", AdSeconds(), [this, code] {
         showing_ = false;
         if (onRewardedVideoResult) onRewardedVideoResult(code);

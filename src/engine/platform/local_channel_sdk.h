@@ -2,8 +2,10 @@
 // The channel SDK stand-in. Initialisation and login answer at once; a payment of a
 // logged-in player is logged; exit quits. Interstitials, splashes and rewarded videos are
 // short overlay screens that report through the same callbacks as the real SDK. Settings:
-// CURIO_ADS_READY ("false": no advert is ever ready), CURIO_AD_SECONDS (how long an
-// advert stays, default 1.5), CURIO_REWARDED_RESULT (the code a video reports, default "1").
+// CURIO_ADS (what the adverts answer: "rewarded", the default, or "ready": adverts ready and a
+// video watched to the end; "closed": a video closed early, code "0"; "not_ready": none ready),
+// CURIO_ADS_READY ("false": no advert is ever ready), CURIO_AD_SECONDS (how long an advert
+// stays, default 1.5), CURIO_REWARDED_RESULT (the code a video reports, beside CURIO_ADS).
 #include "engine/platform/channel_sdk.h"
 
 namespace engine {
@@ -34,6 +36,8 @@ public:
 
 private:
     float AdSeconds() const;
+    std::string Answer();
+    bool warnedAnswer_ = false;
     bool loggedIn_ = false;
     bool bannerShown_ = false;
     bool showing_ = false;

@@ -112,6 +112,52 @@ TEST(ChannelSdkTest, LoginAnswersAtOnceAndARewardedVideoReportsAfterItsOverlay) 
     PlatformSettings::ClearOverrides();
 }
 
+// CURIO_ADS chooses what the stand-in's adverts answer; CURIO_ADS_READY and
+// CURIO_REWARDED_RESULT, when set, still decide their half.
+TEST(ChannelSdkTest, TheAdvertsSettingChoosesReadyNotReadyRewardedOrClosed) {
+    struct Case {
+        const char* ads;
+        const char* adsReady;
+        const char* rewardedResult;
+        bool ready;
+        const char* code; // what a video reports; "" when none comes
+        bool warns;
+    };
+    const Case cases[] = {
+        {"", "", "", true, "1", false},
+        {"ready", "", "", true, "1", false},
+        {"rewarded", "", "", true, "1", false},
+        {"closed", "", "", true, "0", false},
+        {"not_ready", "", "", false, "", false},
+        {"not_ready", "true", "", true, "1", false},
+        {"rewarded", "false", "", false, "", false},
+        {"closed", "", "1", true, "1", false},
+        {"sometimes", "", "", true, "1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ads) + "/" + c.adsReady + "/" + c.rewardedResult);
+        testing_support::EngineHarness h;
+        h.WriteBuildList({"Main"});
+        h.WriteContent("Scenes/Main.xml", R"(<scene name="Main"/>)");
+        ASSERT_TRUE(h.LoadScene("Main"));
+        PlatformSettings::ClearOverrides();
+        PlatformSettings::Set("AD_SECONDS", "0.1");
+        PlatformSettings::Set("ADS", c.ads);
+        PlatformSettings::Set("ADS_READY", c.adsReady);
+        PlatformSettings::Set("REWARDED_RESULT", c.rewardedResult);
+        LocalChannelSdk sdk;
+        std::string code;
+        sdk.onRewardedVideoResult = [&](const std::string& answer) { code = answer; };
+        EXPECT_EQ(sdk.IsInterstitialReady(), c.ready);
+        EXPECT_EQ(sdk.IsVideoReady(), c.ready);
+        sdk.ShowRewardedVideo();
+        h.StepSeconds(0.3);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(h.log().Contains(engine::LogLevel::Warning, "CURIO_ADS"), c.warns);
+    }
+    PlatformSettings::ClearOverrides();
+}
+
 TEST(PurchaseServiceTest, GrantsKnownProductsAtOnceAndRefusesUnknownOnes) {
     LocalPurchaseService store;
     std::vector<std::string> bought, failed;
