@@ -17,7 +17,9 @@
 #include "engine/graphics/text.h"
 #include "engine/platform/channel_sdk.h"
 #include "hints/hint_info_manager.h"
+#include "play/game_logic_difference.h"
 #include "play/game_logic_find.h"
+#include "play/game_logic_find_pair.h"
 #include "play/pick_item.h"
 
 #include <charconv>
@@ -81,11 +83,17 @@ void GameButtonsPanel::OnHitButton() {
     case HintsType::find:
         if (auto* logic = GameLogicFind::Instance.Get()) HintFindItem(*logic);
         break;
+    case HintsType::findpair:
+        if (auto* pairs = GameLogicFindPair::Instance.Get()) HintPairItem(*pairs);
+        break;
+    case HintsType::difference:
+        if (auto* differences = GameLogicDifference::Instance.Get()) HintDifference(*differences);
+        break;
     case HintsType::other:
         Debuger::Log("VORTANE GameButtonsPanel : Hint for Transiton scene");
         break;
     default:
-        // The puzzle, pairs and differences games bring their hints with them.
+        // The puzzle brings its hint with it.
         break;
     }
     if (useHints) AfterHint();

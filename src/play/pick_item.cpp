@@ -17,7 +17,9 @@
 #include "play/find_hooks.h"
 #include "play/find_level.h"
 #include "play/find_rule_events.h"
+#include "play/game_logic_difference.h"
 #include "play/game_logic_find.h"
+#include "play/game_logic_find_pair.h"
 #include "play/task_object_script.h"
 #include "play/text_panel_worker.h"
 #include "rules/zoom_surface.h"
@@ -49,6 +51,17 @@ void PickItem::Describe(engine::Fields<PickItem>& f) {
         .method("ActivateItemHighlight", &PickItem::ActivateItemHighlight);
 }
 
+void PickItem::Awake() {
+    // A button that names no handler picks its own object: the twins of a pair share one name,
+    // so a scene binding by path could only ever reach the first of them.
+    auto* button = GetComponent<engine::Button>();
+    if (!button || !button->onClick.targets.empty()) return;
+    engine::Ref<PickItem> self(this);
+    button->onClick.AddListener([self] {
+        if (self) self->Pick();
+    });
+}
+
 void PickItem::Start() {
     if (!highlightOutline) highlightOutline = GetComponent<engine::Outline>();
 }
@@ -69,8 +82,16 @@ void PickItem::Pick() {
         StartRoutine(ScaleTo(gameObject()));
         return;
     }
+    if (auto* pairs = GameLogicFindPair::Instance.Get()) {
+        pairs->PickPair(*this);
+        return;
+    }
+    if (auto* differences = GameLogicDifference::Instance.Get()) {
+        differences->PickDifference(*this);
+        return;
+    }
     GameLogicFind* logic = GameLogicFind::Instance.Get();
-    if (!logic) return; // the pairs and differences games pick their own way
+    if (!logic) return;
     StartRoutine(AnimItem(true));
     StrikeOrCountDown();
     ChangeScore();
@@ -121,11 +142,11 @@ void PickItem::ChangeScore() {
                  std::to_string(multiplier) + " = " + std::to_string(points * multiplier) + ", total " +
                  std::to_string(count));
     ShowScore();
-    if (auto* logic = GameLogicFind::Instance.Get()) logic->RestartMultiplierWindow();
+    if (auto* logic = GameLogicFind::Live()) logic->RestartMultiplierWindow();
 }
 
 void PickItem::ShowScore() {
-    GameLogicFind* logic = GameLogicFind::Instance.Get();
+    GameLogicFind* logic = GameLogicFind::Live();
     AppController* app = AppController::Instance.Get();
     if (!logic || !app || logic->isTimer) return;
     if (logic->score) {
@@ -157,8 +178,11 @@ void PickItem::PopUpAnchors(Vector2 itemMin, Vector2 itemMax, bool panorama, Vec
 
 void PickItem::ShowPopUp() {
     if (popUpScoreTemplate.empty()) return;
-    // The differences game puts its pop-ups on "GuiPanel"; that game brings its own placement.
-    GameObject* popUp = engine::InstantiateTemplate(popUpScoreTemplate, gameObject()->parent());
+    // The differences game has two pictures: its pop-ups go on the HUD's "GuiPanel".
+    GameObject* parent =
+        GameLogicDifference::Instance ? GameObject::Find("GuiPanel") : gameObject()->parent();
+    GameObject* popUp =
+        engine::InstantiateTemplate(popUpScoreTemplate, parent ? parent : gameObject()->parent());
     if (!popUp) {
         Debuger::LogWarning("VORTANE PickItem : popUpScoreTemplate \"" + popUpScoreTemplate +
                             "\" could not be made");
@@ -169,7 +193,7 @@ void PickItem::ShowPopUp() {
         text->text = "+" + std::to_string(count);
     engine::RectTransform* mine = rectTransform();
     engine::RectTransform* rect = popUp->rectTransform();
-    GameLogicFind* logic = GameLogicFind::Instance.Get();
+    GameLogicFind* logic = GameLogicFind::Live();
     PopUpAnchors(mine->anchorMin, mine->anchorMax, logic && logic->isPanorama, rect->anchorMin,
                  rect->anchorMax);
     rect->sizeDelta = {0, 0};
@@ -180,6 +204,10 @@ void PickItem::StartAnimItem() {
     StartRoutine(AnimItem(true));
 }
 
+void PickItem::StartDestroyWord() {
+    StartRoutine(DestroyWord());
+}
+
 engine::Routine PickItem::AnimItem(bool playmoveto) {
     co_await engine::EndOfFrame();
     if (GameLogicFind* logic = GameLogicFind::Instance.Get()) {
@@ -188,6 +216,8 @@ engine::Routine PickItem::AnimItem(bool playmoveto) {
         --logic->selectedItemsCount;
         FindHooks::SetItemCountText(std::to_string(logic->itemsToFind - logic->selectedItemsCount) + "/" +
                                     std::to_string(logic->itemsToFind));
+    } else if (GameLogicFindPair* pairs = GameLogicFindPair::Instance.Get()) {
+        pairs->PairLeavesPlay();
     }
     FindHooks::StopKeypointAnimation(gameObject());
     if (FindRuleEvents::Raise(Rule::EventType::ET_foundWillOut, gameObject())) {
@@ -273,18 +303,24 @@ void PickItem::DestroyItem() {
 
 engine::Routine PickItem::DestroyWord() {
     co_await engine::Wait(GameSettings::timeBeforeRemoveText);
-    GameLogicFind* logic = GameLogicFind::Instance.Get();
+    GameLogicFind* logic = GameLogicFind::Live();
     TextPanelWorker* panel = logic ? logic->Panel() : nullptr;
     if (!textItem)
         Debuger::LogWarning("VORTANE PickItem : DestroyItem - textItem == null");
     else if (textItem->Count == 0 && panel)
         panel->RemoveComponent(textItem.Get());
     if (!logic) co_return;
-    logic->AddSelectedItemsToTextPanel();
+    // The find game refills the panel from the objects waiting for room; a struck pair word
+    // leaves its place empty.
+    const bool pairs = GameLogicFindPair::Instance.Get() == logic;
+    if (!pairs) logic->AddSelectedItemsToTextPanel();
     if (panel && panel->WordsCount() > 0) co_return;
     logic->isNullItems = true;
     FindHooks::ShowInventoryTutorial();
-    if (FindRuleEvents::Raise(Rule::EventType::ET_didFindLastItem)) {
+    // The pairs game names the object of the last pair; the find game names none.
+    const bool cancelled = pairs ? FindRuleEvents::Raise(Rule::EventType::ET_didFindLastItem, gameObject())
+                                 : FindRuleEvents::Raise(Rule::EventType::ET_didFindLastItem);
+    if (cancelled) {
         FindHooks::CancelEndscreen();
         co_return;
     }

@@ -54,6 +54,7 @@ public:
     static constexpr float entranceDialogDelay = 2;
 
     static void Describe(engine::Fields<PickItem>& f);
+    void Awake() override;
     void Start() override;
 
     // The tap handler (the item's button, or the background catcher).
@@ -64,6 +65,8 @@ public:
     engine::Routine AnimItem(bool playmoveto);
     // AnimItem(true), for scene bindings.
     void StartAnimItem();
+    // DestroyWord on this item (the pairs game strikes its word through the tapped half).
+    void StartDestroyWord();
     // The end of the found animation: into the inventory, or the flight out with a spin.
     void VerificationItem();
     // Strikes the word off the panel after timeBeforeRemoveText; ends the location after the last.

@@ -445,14 +445,28 @@ void TextPanelWorker::DisplayText(bool enable, const std::string& text) {
     if (auto* message = MessageText()) {
         message->SetEnabled(enable);
         if (enable) {
-            std::string color = HelpFunctions::GetVarFromGamemap("#markedTextColor");
-            if (color.find("markedTextColor") != std::string::npos) color = defaultMarkedColor;
+            const std::string color = MarkedColor();
             message->text = HelpFunctions::GetText(text, color);
             // A key without a translation shows as written rather than as nothing.
             if (message->text.empty()) message->text = HelpFunctions::ApplyColorMarkers(text, color);
         }
     }
     SetElementsShown(!enable);
+}
+
+void TextPanelWorker::DisplayMessage(const std::string& shown) {
+    Debuger::Log("KIVO TextPanelWorker : DisplayText - " + shown);
+    if (auto* message = MessageText()) {
+        message->SetEnabled(true);
+        message->text = HelpFunctions::ApplyColorMarkers(shown, MarkedColor());
+    }
+    SetElementsShown(false);
+}
+
+std::string TextPanelWorker::MarkedColor() {
+    std::string color = HelpFunctions::GetVarFromGamemap("#markedTextColor");
+    if (color.find("markedTextColor") != std::string::npos) color = defaultMarkedColor;
+    return color;
 }
 
 void TextPanelWorker::SetElementsShown(bool shown) {

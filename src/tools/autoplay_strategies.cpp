@@ -1,6 +1,7 @@
 #include "tools/autoplay_strategies.h"
 
 #include "tools/autoplay_find_strategy.h"
+#include "tools/autoplay_pairs_strategy.h"
 
 #include <array>
 #include <string_view>
@@ -19,10 +20,11 @@ struct Entry {
 };
 
 // The words list and the outlines list play alike: the task panel names what to tap.
-constexpr std::array<Entry, 3> strategies = {{
+constexpr std::array<Entry, 4> strategies = {{
     {"list", &Make<AutoplayFindStrategy>},
     {"contour", &Make<AutoplayFindStrategy>},
     {"", &Make<AutoplayFindStrategy>},
+    {"pairs", &Make<AutoplayPairsStrategy>},
 }};
 
 } // namespace
