@@ -45,6 +45,7 @@ void PickItem::Describe(engine::Fields<PickItem>& f) {
         .field("highlightOutline", &PickItem::highlightOutline)
         .field("particle", &PickItem::particle)
         .field("isFindChild", &PickItem::isFindChild)
+        .field("pickSelf", &PickItem::pickSelf)
         .method("Pick", &PickItem::Pick)
         .method("AnimItem", &PickItem::StartAnimItem)
         .method("DestroyItem", &PickItem::DestroyItem)
@@ -52,10 +53,10 @@ void PickItem::Describe(engine::Fields<PickItem>& f) {
 }
 
 void PickItem::Awake() {
-    // A button that names no handler picks its own object: the twins of a pair share one name,
-    // so a scene binding by path could only ever reach the first of them.
-    auto* button = GetComponent<engine::Button>();
-    if (!button || !button->onClick.targets.empty()) return;
+    // The twins of a pair (and of a difference) share one name, so a scene binding by path
+    // could only ever reach the first of them: their buttons pick their own object instead.
+    auto* button = pickSelf ? GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
     engine::Ref<PickItem> self(this);
     button->onClick.AddListener([self] {
         if (self) self->Pick();
@@ -357,6 +358,7 @@ void PickItem::CreateCircle(GameObject* leftItem, GameObject* rightItem) {
         if (!item) continue;
         GameObject* copy = engine::Instantiate(circle, item->parent());
         if (!copy) return;
+        copy->SetActive(true); // the template waits in the scene hidden
         engine::RectTransform* rect = copy->rectTransform();
         rect->SetSize(circleSize);
         rect->SetLocalPosition(item->rectTransform()->localPosition());

@@ -35,6 +35,9 @@ public:
     // Template path of the "+100" pop-up ("Templates/PopUpScore"); empty for none.
     std::string popUpScoreTemplate;
     engine::Ref<engine::Outline> highlightOutline;
+    // The object's own button runs Pick on this object (no onClick binding needed): for twins
+    // that share a name, which a binding by path cannot tell apart.
+    bool pickSelf = false;
 
     // --- run-time state ---
     bool isPick = false;

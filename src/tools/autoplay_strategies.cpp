@@ -1,5 +1,6 @@
 #include "tools/autoplay_strategies.h"
 
+#include "tools/autoplay_differences_strategy.h"
 #include "tools/autoplay_find_strategy.h"
 #include "tools/autoplay_pairs_strategy.h"
 
@@ -20,11 +21,12 @@ struct Entry {
 };
 
 // The words list and the outlines list play alike: the task panel names what to tap.
-constexpr std::array<Entry, 4> strategies = {{
+constexpr std::array<Entry, 5> strategies = {{
     {"list", &Make<AutoplayFindStrategy>},
     {"contour", &Make<AutoplayFindStrategy>},
     {"", &Make<AutoplayFindStrategy>},
     {"pairs", &Make<AutoplayPairsStrategy>},
+    {"differences", &Make<AutoplayDifferencesStrategy>},
 }};
 
 } // namespace
