@@ -96,7 +96,8 @@ void GameLogicDifference::AddRandomItemsToSelectedItems(ItemList& right) {
         for (size_t i = 0; i < right.size() && i < levelLeft.size(); ++i)
             if (right[i] && levelLeft[i]) usable.push_back(i);
         if (usable.empty()) break;
-        const size_t at = usable[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(usable.size())))];
+        const size_t at =
+            usable[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(usable.size())))];
         engine::Ref<GameObject> r = right[at], l = levelLeft[at];
         r->SetActive(true);
         PickItem::SetTappable(l.Get(), true);

@@ -56,9 +56,9 @@ void GameLogicFindPair::CollectFindableObjects() {
 void GameLogicFindPair::AddRandomItemsToSelectedItems(int maxItems) {
     selectedItems.clear(); // the need and route objects chosen before are dropped
     playedItemsNames.clear();
-    for (auto& name : SplitNames(engine::PlayerPrefs::GetString("PlayedItems_" +
-                                                                 std::to_string(FindLevel::Current().buildIndex)),
-                                 ','))
+    for (auto& name : SplitNames(
+             engine::PlayerPrefs::GetString("PlayedItems_" + std::to_string(FindLevel::Current().buildIndex)),
+             ','))
         if (!name.empty()) playedItemsNames.push_back(name);
     Debuger::Log("playedItemsNames.count = " + std::to_string(playedItemsNames.size()));
 
@@ -133,7 +133,8 @@ void GameLogicFindPair::StrikePairWord(PickItem& item) {
     word->Count = 0;
     word->IsPicked = true;
     GameObject* text = word->TextScript ? word->TextScript->gameObject() : nullptr;
-    if (auto* animator = text ? text->GetComponent<engine::Animator>() : nullptr) animator->SetTrigger("Play");
+    if (auto* animator = text ? text->GetComponent<engine::Animator>() : nullptr)
+        animator->SetTrigger("Play");
     item.StartDestroyWord();
 }
 
