@@ -59,7 +59,8 @@ TEST_F(PairsTest, TheFirstHalfTappedAgainIsNoPair) {
 
 TEST_F(PairsTest, AWordOfTwoPairsCountsDownByAPairAndGoesWithTheLast) {
     // Four objects of one kind in two pairs, and one other pair.
-    auto& logic = PlayPairs({{"coin", 1}, {"coin", 2}, {"bell", 3}, {"coin", 1}, {"coin", 2}, {"bell", 3}}, 3);
+    auto& logic =
+        PlayPairs({{"coin", 1}, {"coin", 2}, {"bell", 3}, {"coin", 1}, {"coin", 2}, {"bell", 3}}, 3);
     auto* panel = logic.Panel();
     auto* word = panel->GetElementWithName("coin", false);
     ASSERT_NE(word, nullptr) << h.Problems();
@@ -113,8 +114,8 @@ struct DrawCase {
     size_t chosen; // objects drawn: whole pairs, also past maxItems
 };
 const DrawCase kDraws[] = {
-    {"OneTakesAWholePair", 1, 2},   {"TwoIsOnePair", 2, 2},     {"ThreeTakesTwoPairs", 3, 4},
-    {"SixIsEveryPair", 6, 6},       {"MoreThanThereAre", 9, 6},
+    {"OneTakesAWholePair", 1, 2}, {"TwoIsOnePair", 2, 2},     {"ThreeTakesTwoPairs", 3, 4},
+    {"SixIsEveryPair", 6, 6},     {"MoreThanThereAre", 9, 6},
 };
 class PairsDrawTest : public VariantsFixture, public ::testing::WithParamInterface<DrawCase> {};
 

@@ -16,12 +16,16 @@ namespace play_test {
 
 class VariantsFixture : public PlayFixture {
 public:
+    // More root objects of the location (the in-scene controls of a hint test).
+    std::string extraRoots;
+
     // --- pairs: (object name, group) in scene order ---
     game::GameLogicFindPair& PlayPairs(const std::vector<std::pair<std::string, int>>& objects, int pairs) {
         std::string items;
         float x = 0.05f;
         for (const auto& [name, group] : objects) {
-            items += Object(name, x, " group=\"" + std::to_string(group) + "\" pickSelf=\"true\"", "<Outline/>");
+            items +=
+                Object(name, x, " group=\"" + std::to_string(group) + "\" pickSelf=\"true\"", "<Outline/>");
             x += 0.08f;
         }
         Enter("pairs", "items_to_find=\"" + std::to_string(pairs) + "\"",
@@ -58,8 +62,8 @@ public:
             const bool isLeft = std::string(side) == "Left";
             pictures += "<object name=\"" + std::string(side) + "Picture\" tag=\"" + side +
                         "Background\"><RectTransform anchorMin=\"" + (isLeft ? "0" : "0.5") +
-                        " 0\" anchorMax=\"" + (isLeft ? "0.5" : "1") + " 1\" sizeDelta=\"0 0\"/><Image/>" + items +
-                        "</object>";
+                        " 0\" anchorMax=\"" + (isLeft ? "0.5" : "1") + " 1\" sizeDelta=\"0 0\"/><Image/>" +
+                        items + "</object>";
         }
         pictures += R"(<object name="Ring" active="false"><Image/></object>)";
         Enter("differences", "items_to_find=\"" + std::to_string(itemsToFind) + "\"", Canvas(pictures),
@@ -82,10 +86,12 @@ public:
     }
 
 private:
-    static std::string Full() { return R"(<RectTransform anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0"/>)"; }
+    static std::string Full() {
+        return R"(<RectTransform anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0"/>)";
+    }
     static std::string Canvas(const std::string& inside) {
-        return R"(<object name="LevelCanvas"><RectTransform anchorMin="0 0" anchorMax="1 1"/><Canvas/>)" + inside +
-               "</object>";
+        return R"(<object name="LevelCanvas"><RectTransform anchorMin="0 0" anchorMax="1 1"/><Canvas/>)" +
+               inside + "</object>";
     }
     static std::string Object(const std::string& name, float x, const std::string& pickExtra,
                               const std::string& extra) {
@@ -103,7 +109,9 @@ private:
         Write(loc);
         h.WriteContent("Resources/Levels/Kitchen.xml",
                        "<scene name=\"Kitchen\" game_type=\"" + gameType + "\" " + loc.level + "/>");
-        h.WriteContent("Scenes/Kitchen.xml", R"(<scene name="Kitchen">)" + canvas + R"(
+        h.WriteContent(
+            "Scenes/Kitchen.xml",
+            R"(<scene name="Kitchen">)" + canvas + R"(
   <object name="GUIPanelCanvas"><Canvas sortingOrder="5"/>
     <object name="Hud"><RectTransform anchorMin="0 0.85" anchorMax="1 1" sizeDelta="0 0"/>
       <object name="ScoreHolder"><object name="Score"><Text/></object></object>
@@ -115,21 +123,25 @@ private:
     <object name="Black" active="false"><Image/></object>
   </object>
   <object name="GameController"><GamePlayManager/>
-    <)" + logicType + R"( TextPanel="@GUIPanelCanvas/Hud/TextPanel" score="@GUIPanelCanvas/Hud/ScoreHolder/Score"
+    <)" + logicType +
+                R"( TextPanel="@GUIPanelCanvas/Hud/TextPanel" score="@GUIPanelCanvas/Hud/ScoreHolder/Score"
       multi="@GUIPanelCanvas/Hud/Multi" timerBar="@GUIPanelCanvas/Hud/TimerBar" black="@GUIPanelCanvas/Black" )" +
-                                                    logicAttributes + R"(/>
+                logicAttributes + R"(/>
   </object>
-</scene>)");
+)" + extraRoots +
+                "</scene>");
         EXPECT_TRUE(h.LoadScene("PreMenu")) << h.Problems();
         h.Step();
         game::Debuger::EnableLog() = true;
         EXPECT_TRUE(h.LoadScene("Kitchen")) << h.Problems();
-        for (auto* pick : engine::GameObject::Find("LevelCanvas")->GetComponentsInChildren<game::PickItem>(true)) {
+        for (auto* pick :
+             engine::GameObject::Find("LevelCanvas")->GetComponentsInChildren<game::PickItem>(true)) {
             auto sprite = std::make_shared<engine::Sprite>();
             sprite->name = pick->gameObject()->name() + "_" + pick->gameObject()->parent()->name();
             pick->GetComponent<engine::Image>()->sprite = sprite;
         }
-        if (auto* rules = game::GamePlayManager::Instance.Get()) rules->LoadRulesForScene("Kitchen", "Kitchen");
+        if (auto* rules = game::GamePlayManager::Instance.Get())
+            rules->LoadRulesForScene("Kitchen", "Kitchen");
     }
 };
 
