@@ -6,6 +6,7 @@
 #include "engine/graphics/image.h"
 #include "engine/widgets/button.h"
 #include "play/activation_service.h"
+#include "play/game_logic_difference.h"
 #include "play/game_logic_find.h"
 #include "play/game_logic_find_pair.h"
 #include "play/pick_item.h"
@@ -26,6 +27,12 @@ class FindFadeParticipant : public FadeParticipant {
 public:
     void BeforeFade(engine::GameObject* target, float opacity) override {
         FindActions::BeforeFade(target, opacity);
+    }
+    // A difference hidden or shown in one picture is hidden or shown in the other as well.
+    void AddTwins(engine::GameObject* actor, std::vector<engine::GameObject*>& targets) override {
+        if (auto* differences = GameLogicDifference::Instance.Get())
+            for (auto* twin : differences->TwinsOf(actor))
+                targets.push_back(twin);
     }
 };
 

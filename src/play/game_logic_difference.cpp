@@ -32,6 +32,8 @@ void GameLogicDifference::Awake() {
     Instance = this;
     engine::ProvideService<DifferencesLogicService>(this, this);
     engine::ProvideService<DifferencesService>(this, this);
+    allLeft_ = levelLeft;
+    allRight_ = levelRight;
     AwakeShared();
 }
 
@@ -188,6 +190,19 @@ void GameLogicDifference::DeactivateItem(GameObject* item) {
     }
     TakeFirstNamed(selectedItemsRight, item->name());
     PickItem::SetTappable(item, false);
+}
+
+std::vector<GameObject*> GameLogicDifference::TwinsOf(const GameObject* actor) const {
+    auto holds = [actor](const ItemList& list) {
+        return std::any_of(list.begin(), list.end(), [actor](const auto& r) { return r.Get() == actor; });
+    };
+    std::vector<GameObject*> twins;
+    if (!actor) return twins;
+    const ItemList* other = holds(allLeft_) ? &allRight_ : holds(allRight_) ? &allLeft_ : nullptr;
+    if (!other) return twins;
+    for (const auto& item : *other)
+        if (item && item->name() == actor->name()) twins.push_back(item.Get());
+    return twins;
 }
 
 std::vector<GameObject*> GameLogicDifference::TapCandidates(TapSide side) const {

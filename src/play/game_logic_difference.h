@@ -51,6 +51,9 @@ public:
 
     // A tap on a difference (in either picture), after the rules had their word.
     void PickDifference(PickItem& item);
+    // The other picture's objects of the same name when `actor` is a difference of one picture
+    // (a rule's hide or show fades them along); empty for any other object.
+    std::vector<engine::GameObject*> TwinsOf(const engine::GameObject* actor) const;
 
     // The message for a count: "Well done!" at 0, the keys "1 differences" .. "5 differences",
     // else the count, a space and the localised "differences".
@@ -67,6 +70,9 @@ public:
     Kind GameKind() const override { return Kind::Differences; }
 
 private:
+    // Both pictures' differences as the scene lists them (the draw takes entries out of
+    // levelLeft and levelRight).
+    std::vector<engine::Ref<engine::GameObject>> allLeft_, allRight_;
     void ShowCount(const std::string& text, bool isKey);
     static engine::GameObject* TakeFirstNamed(std::vector<engine::Ref<engine::GameObject>>& list,
                                               const std::string& name);

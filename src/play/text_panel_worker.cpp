@@ -65,8 +65,9 @@ void TextPanelWorker::Describe(engine::Fields<TextPanelWorker>& f) {
 
 bool TextPanelWorker::HasFindLogic() const {
     if (!GameLogicFind::Instance) return false;
-    // The pairs and differences games share the find logic's instance but count their words
-    // in their own way.
+    // The pairs and differences games keep their own instances (this one is empty in their
+    // scenes); a plain find logic in a location the game map calls pairs or differences still
+    // lays its panel out that location's way.
     const std::string type = AppController::GetLocationType(ActiveSceneName());
     return type != "pairs" && type != "2" && type != "differences";
 }

@@ -14,7 +14,8 @@ using game::GameButtonsPanel;
 class VariantHintsTest : public play_test::VariantsFixture {
 public:
     VariantHintsTest() {
-        h.WriteContent("Templates/Lasso.xml", R"(<object name="Lasso"><RectTransform sizeDelta="50 50"/></object>)");
+        h.WriteContent("Templates/Lasso.xml",
+                       R"(<object name="Lasso"><RectTransform sizeDelta="50 50"/></object>)");
         extraRoots = R"(<object name="GUIControls"><Canvas sortingOrder="8"/>
     <object name="GuiPanel"><GameButtonsPanel lassoTemplate="Templates/Lasso"/></object>
   </object>
@@ -69,12 +70,14 @@ TEST_F(VariantHintsTest, ADifferencesHintRingsEitherDifferenceLeftInBothPictures
         EXPECT_EQ(Lassos("LevelCanvas/RightPicture"), 1);
         h.StepSeconds(GameButtonsPanel::lassoSeconds + 0.1);
     }
-    EXPECT_EQ(hinted, (std::set<std::string>{"clock", "vase"})) << "either difference left, never a found one";
+    EXPECT_EQ(hinted, (std::set<std::string>{"clock", "vase"}))
+        << "either difference left, never a found one";
     for (const auto& name : {"clock", "vase"})
         Twin("Right", name)->GetComponent<game::PickItem>()->Pick();
     ASSERT_EQ(logic.selectedItemsCount, 0);
     Panel().OnHitButton();
-    EXPECT_EQ(Lassos("LevelCanvas/LeftPicture") + Lassos("LevelCanvas/RightPicture"), 0) << "none left: no ring";
+    EXPECT_EQ(Lassos("LevelCanvas/LeftPicture") + Lassos("LevelCanvas/RightPicture"), 0)
+        << "none left: no ring";
 }
 
 } // namespace

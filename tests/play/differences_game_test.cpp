@@ -69,6 +69,21 @@ TEST_F(DifferencesTest, ADeactivateRuleOnTheLastDifferenceKeepsTheEndScreenAway)
     EXPECT_EQ(Message(logic), "Well done!");
 }
 
+TEST_F(DifferencesTest, HidingADifferenceByARuleHidesItsTwin) {
+    Rules(R"(<rule scene="Kitchen" event="tapped" item="vase" cancelstd="yes">
+  <action type="hide" actor="vase" duration="0.1"/>
+</rule>)");
+    auto& logic = PlayDifferences(kThree, 3);
+    Twin("Right", "vase")->GetComponent<game::PickItem>()->Pick();
+    h.StepSeconds(0.5);
+    EXPECT_EQ(logic.selectedItemsCount, 3) << "the rule took the tap over";
+    for (const char* side : {"Left", "Right"}) {
+        EXPECT_FLOAT_EQ(Twin(side, "vase")->GetComponent<engine::Image>()->color.a, 0)
+            << side << h.Problems();
+        EXPECT_FLOAT_EQ(Twin(side, "clock")->GetComponent<engine::Image>()->color.a, 1) << side;
+    }
+}
+
 TEST_F(DifferencesTest, ATapOnOnePictureLooksOnlyAtItsDifferences) {
     auto& logic = PlayDifferences({"clock", "vase"}, 2);
     struct {
