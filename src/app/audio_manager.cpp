@@ -86,6 +86,8 @@ void AudioManager::PlaySound(const std::string& sound) {
         PlayFound();
     else if (sound == "Penalty")
         PlayPenalty();
+    else if (sound == "Click")
+        PlayClick();
     else
         Debuger::LogWarning("AudioManager : no sound named \"" + sound + "\"");
 }

@@ -14,7 +14,9 @@
 #include "engine/platform/reward_interval_timer.h"
 #include "hints/hint_info_manager.h"
 #include "objects/game_logic_puzzle.h"
+#include "play/game_logic_difference.h"
 #include "play/game_logic_find.h"
+#include "play/game_logic_find_pair.h"
 #include "play/pick_item.h"
 
 namespace game {
@@ -98,10 +100,13 @@ void GameButtonsPanel::OnScreenSizeChanged(GUIParameters*, const ScreenSizeEvent
 }
 
 GameButtonsPanel::HintsType GameButtonsPanel::HintsTypeOf(const engine::GameObject* controller) {
-    // The puzzle, pairs and differences games are tested before the find game (the last two
-    // derive from it) once they exist.
-    if (controller && controller->GetComponent<GameLogicPuzzle>()) return HintsType::puzzle;
-    if (controller && controller->GetComponent<GameLogicFind>()) return HintsType::find;
+    // The puzzle comes first, then the pairs and differences games before the find game:
+    // they derive from it.
+    if (!controller) return HintsType::other;
+    if (controller->GetComponent<GameLogicPuzzle>()) return HintsType::puzzle;
+    if (controller->GetComponent<GameLogicFindPair>()) return HintsType::findpair;
+    if (controller->GetComponent<GameLogicDifference>()) return HintsType::difference;
+    if (controller->GetComponent<GameLogicFind>()) return HintsType::find;
     return HintsType::other;
 }
 

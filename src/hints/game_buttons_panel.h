@@ -26,7 +26,9 @@ template <class T> class Fields;
 
 namespace game {
 
+class GameLogicDifference;
 class GameLogicFind;
+class GameLogicFindPair;
 class GUIParameters;
 class HintInfoManager;
 struct ScreenSizeEventArgs;
@@ -177,6 +179,10 @@ private:
     static void PlayHintSound();
     // Plain hints.
     bool HintFindItem(GameLogicFind& logic);
+    // The partner of the half already tapped (never that half), else the first object left.
+    bool HintPairItem(GameLogicFindPair& logic);
+    // One difference still to find, ringed in both pictures; the view follows the right one.
+    bool HintDifference(GameLogicDifference& logic);
     void AfterHint();
     void WorkOutTimeout();
     engine::Routine RemoveLassoLater(engine::Ref<engine::GameObject> lasso);

@@ -20,7 +20,9 @@
 #include "hints/hint_info_manager.h"
 #include "hints/puzzle_piece_hint.h"
 #include "objects/game_logic_puzzle.h"
+#include "play/game_logic_difference.h"
 #include "play/game_logic_find.h"
+#include "play/game_logic_find_pair.h"
 #include "play/pick_item.h"
 
 #include <charconv>
@@ -87,11 +89,16 @@ void GameButtonsPanel::OnHitButton() {
             useHints = hintObj != nullptr;
         }
         break;
+    case HintsType::findpair:
+        if (auto* pairs = GameLogicFindPair::Instance.Get()) HintPairItem(*pairs);
+        break;
+    case HintsType::difference:
+        if (auto* differences = GameLogicDifference::Instance.Get()) HintDifference(*differences);
+        break;
     case HintsType::other:
         Debuger::Log("VORTANE GameButtonsPanel : Hint for Transiton scene");
         break;
     default:
-        // The puzzle, pairs and differences games bring their hints with them.
         break;
     }
     if (useHints) AfterHint();

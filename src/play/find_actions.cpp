@@ -6,7 +6,9 @@
 #include "engine/graphics/image.h"
 #include "engine/widgets/button.h"
 #include "play/activation_service.h"
+#include "play/game_logic_difference.h"
 #include "play/game_logic_find.h"
+#include "play/game_logic_find_pair.h"
 #include "play/pick_item.h"
 #include "play/scene_timer_service.h"
 #include "play/text_panel_worker.h"
@@ -26,6 +28,12 @@ public:
     void BeforeFade(engine::GameObject* target, float opacity) override {
         FindActions::BeforeFade(target, opacity);
     }
+    // A difference hidden or shown in one picture is hidden or shown in the other as well.
+    void AddTwins(engine::GameObject* actor, std::vector<engine::GameObject*>& targets) override {
+        if (auto* differences = GameLogicDifference::Instance.Get())
+            for (auto* twin : differences->TwinsOf(actor))
+                targets.push_back(twin);
+    }
 };
 
 void CatchTaps(engine::GameObject* item, bool on) {
@@ -34,7 +42,7 @@ void CatchTaps(engine::GameObject* item, bool on) {
 }
 
 TextPanelWorker* ScenePanel() {
-    GameLogicFind* logic = GameLogicFind::Instance.Get();
+    GameLogicFind* logic = GameLogicFind::Live();
     return logic ? logic->Panel() : nullptr;
 }
 } // namespace
@@ -67,7 +75,7 @@ void FindActions::Activate(const ActionContext& context) {
     if (pick) {
         if (image && image->sprite && !pick->isEntrance) image->color = engine::Color::White();
         pick->type = ItemType::active;
-        if (auto* logic = GameLogicFind::Instance.Get()) logic->AddItemToTextPanel(actor);
+        if (auto* logic = GameLogicFind::Live()) logic->AddItemToTextPanel(actor);
     } else if (image) {
         image->raycastTarget = true;
     }
@@ -76,7 +84,7 @@ void FindActions::Activate(const ActionContext& context) {
 
 void FindActions::Deactivate(const ActionContext& context) {
     if (context.actor->GetComponent<PickItem>()) {
-        if (auto* logic = GameLogicFind::Instance.Get()) logic->DeactivateItem(context.actor);
+        if (auto* logic = GameLogicFind::Live()) logic->DeactivateItem(context.actor);
     }
     if (auto* others = engine::FindService<ActivationService>()) others->Deactivate(context);
 }
@@ -90,7 +98,10 @@ void FindActions::ClearHint(const ActionContext&) {
 }
 
 void FindActions::StopSceneTimer(const ActionContext&) {
-    if (auto* logic = GameLogicFind::Instance.Get()) {
+    // The find game's clock, else the pairs game's; the differences game's never stops.
+    GameLogicFind* logic = GameLogicFind::Instance.Get();
+    if (!logic) logic = GameLogicFindPair::Instance.Get();
+    if (logic) {
         logic->pauseScoreTimer = true;
         return;
     }

@@ -45,6 +45,8 @@ public:
     // Sound names the find game plays.
     static inline const std::string foundSound = "Found";
     static inline const std::string penaltySound = "Penalty";
+    // The pairs game's tap on a first half (or on a half of another pair).
+    static inline const std::string clickSound = "Click";
 };
 
 } // namespace game

@@ -18,6 +18,8 @@
 #include "play/back_catcher.h"
 #include "play/find_hooks.h"
 #include "play/find_level.h"
+#include "play/game_logic_difference.h"
+#include "play/game_logic_find_pair.h"
 #include "play/pick_item.h"
 #include "play/task_object_script.h"
 #include "play/text_panel_worker.h"
@@ -86,6 +88,14 @@ void GameLogicFind::Awake() {
     registered_ = true;
     Instance = this;
     engine::ProvideService<FindLogicService>(this, this);
+    AwakeShared();
+    m_objTimerEndPanel = FindDescendant(GameObject::Find("GUIPanelCanvas"), "TimerEndPanel");
+    if (m_objTimerEndPanel) m_objTimerEndPanel->SetActive(false);
+    // The logic is not carried over scene loads: every location builds its own, with its own
+    // penalty count, and a logic left over from the last location would answer for this one.
+}
+
+void GameLogicFind::AwakeShared() {
     engine::ProvideService<FindProgressService>(this, this);
     exclusiveGroups_.clear();
     for (const auto& entry : exclusiveGroup)
@@ -94,10 +104,6 @@ void GameLogicFind::Awake() {
     engine::ProvideService<LevelGameService>(this, this);
     logicInitialized = false;
     playedItemsNames.clear();
-    m_objTimerEndPanel = FindDescendant(GameObject::Find("GUIPanelCanvas"), "TimerEndPanel");
-    if (m_objTimerEndPanel) m_objTimerEndPanel->SetActive(false);
-    // The logic is not carried over scene loads: every location builds its own, with its own
-    // penalty count, and a logic left over from the last location would answer for this one.
 }
 
 void GameLogicFind::OnDestroy() {
@@ -105,14 +111,24 @@ void GameLogicFind::OnDestroy() {
         EventManager::Instance().UnRegisterClientEventListener(ClientEventType::ResetTimer, this);
     registered_ = false;
     engine::WithdrawService<FindLogicService>(this);
-    engine::WithdrawService<FindProgressService>(this);
-    engine::WithdrawService<SceneGameLogic>(this);
-    engine::WithdrawService<LevelGameService>(this);
+    OnDestroyShared();
     if (Instance.Get() == this) Instance.Reset();
 }
 
+void GameLogicFind::OnDestroyShared() {
+    engine::WithdrawService<FindProgressService>(this);
+    engine::WithdrawService<SceneGameLogic>(this);
+    engine::WithdrawService<LevelGameService>(this);
+}
+
+GameLogicFind* GameLogicFind::Live() {
+    if (Instance) return Instance.Get();
+    if (GameLogicFindPair::Instance) return GameLogicFindPair::Instance.Get();
+    return GameLogicDifference::Instance.Get();
+}
+
 void GameLogicFind::IgnoreClicking(bool value) {
-    Debuger::Log("Ignore Clicking Find: " + Debuger::Text(value));
+    Debuger::Log("Ignore Clicking " + IgnoreClickingName() + ": " + Debuger::Text(value));
     ignoreClickCounting = value;
 }
 

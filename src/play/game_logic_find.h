@@ -38,8 +38,12 @@ class GameLogicFind : public engine::Behaviour,
                       public SceneGameLogic,
                       public LevelGameService {
 public:
-    // The live find logic of the location; set when the component is created.
+    // The live find logic of the location; set when the component is created. The pairs and
+    // differences games keep their own Instance and leave this one empty.
     static inline engine::Ref<GameLogicFind> Instance;
+    // The location's logic of whichever kind: the find game's, else the pairs game's, else
+    // the differences game's; null when the scene has none.
+    static GameLogicFind* Live();
 
     // --- set in the scene; the code reads these lists and never fills them ---
     std::vector<engine::Ref<engine::GameObject>> allActiveItems;
@@ -153,6 +157,8 @@ public:
 
     // The task panel on TextPanel; null when the scene has none.
     TextPanelWorker* Panel() const;
+    // The class name the logic's log lines carry ("GameLogicFind countPress = 2").
+    virtual std::string ClassName() const { return "GameLogicFind"; }
     // --- what the background catcher and the shared helpers ask (FindLogicService) ---
     std::string IgnoreClickingName() const override { return "Find"; }
     void SetIgnoreClickCounting(bool value) override { ignoreClickCounting = value; }
@@ -176,6 +182,11 @@ public:
     static std::vector<std::string> SplitNames(const std::string& text, char separator);
 
 protected:
+    // What every variant does when it wakes and goes: the services of the level's end, the
+    // rules and the application, and the exclusive groups. The find game alone also listens
+    // for ResetTimer, takes the time-over panel and the find slot.
+    void AwakeShared();
+    void OnDestroyShared();
     // Shows the player's preview-hint count in scope when it changed (or always, when forced).
     void UpdatePreviewHintCount(bool force = false);
     void UpdatePlayTime();

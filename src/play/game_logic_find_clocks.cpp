@@ -93,8 +93,11 @@ void GameLogicFind::UpdateCountdown() {
             if (isTimer) {
                 if (score) score->color = engine::Color{1, 0, 0, 1};
                 Debuger::Log("时间结束,打开弹窗！");
-                if (m_objTimerEndPanel) m_objTimerEndPanel->SetActive(true);
-                FindHooks::ShowBanner("1");
+                // The pairs and differences games have no time-over panel: the red score is all.
+                if (Instance.Get() == this) {
+                    if (m_objTimerEndPanel) m_objTimerEndPanel->SetActive(true);
+                    FindHooks::ShowBanner("1");
+                }
             }
             stopTimer = true;
             return;

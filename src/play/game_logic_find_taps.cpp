@@ -12,7 +12,7 @@ using engine::GameObject;
 bool GameLogicFind::CountMiss() {
     if (ignoreClickCounting) return false;
     ++countPress;
-    Debuger::LogWarning("GameLogicFind countPress = " + std::to_string(countPress));
+    Debuger::LogWarning(ClassName() + " countPress = " + std::to_string(countPress));
     return true;
 }
 

@@ -17,7 +17,9 @@
 #include "play/find_hooks.h"
 #include "play/find_level.h"
 #include "play/find_rule_events.h"
+#include "play/game_logic_difference.h"
 #include "play/game_logic_find.h"
+#include "play/game_logic_find_pair.h"
 #include "play/task_object_script.h"
 #include "play/text_panel_worker.h"
 #include "rules/zoom_surface.h"
@@ -43,10 +45,22 @@ void PickItem::Describe(engine::Fields<PickItem>& f) {
         .field("highlightOutline", &PickItem::highlightOutline)
         .field("particle", &PickItem::particle)
         .field("isFindChild", &PickItem::isFindChild)
+        .field("pickSelf", &PickItem::pickSelf)
         .method("Pick", &PickItem::Pick)
         .method("AnimItem", &PickItem::StartAnimItem)
         .method("DestroyItem", &PickItem::DestroyItem)
         .method("ActivateItemHighlight", &PickItem::ActivateItemHighlight);
+}
+
+void PickItem::Awake() {
+    // The twins of a pair (and of a difference) share one name, so a scene binding by path
+    // could only ever reach the first of them: their buttons pick their own object instead.
+    auto* button = pickSelf ? GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    engine::Ref<PickItem> self(this);
+    button->onClick.AddListener([self] {
+        if (self) self->Pick();
+    });
 }
 
 void PickItem::Start() {
@@ -69,8 +83,16 @@ void PickItem::Pick() {
         StartRoutine(ScaleTo(gameObject()));
         return;
     }
+    if (auto* pairs = GameLogicFindPair::Instance.Get()) {
+        pairs->PickPair(*this);
+        return;
+    }
+    if (auto* differences = GameLogicDifference::Instance.Get()) {
+        differences->PickDifference(*this);
+        return;
+    }
     GameLogicFind* logic = GameLogicFind::Instance.Get();
-    if (!logic) return; // the pairs and differences games pick their own way
+    if (!logic) return;
     StartRoutine(AnimItem(true));
     StrikeOrCountDown();
     ChangeScore();
@@ -121,11 +143,11 @@ void PickItem::ChangeScore() {
                  std::to_string(multiplier) + " = " + std::to_string(points * multiplier) + ", total " +
                  std::to_string(count));
     ShowScore();
-    if (auto* logic = GameLogicFind::Instance.Get()) logic->RestartMultiplierWindow();
+    if (auto* logic = GameLogicFind::Live()) logic->RestartMultiplierWindow();
 }
 
 void PickItem::ShowScore() {
-    GameLogicFind* logic = GameLogicFind::Instance.Get();
+    GameLogicFind* logic = GameLogicFind::Live();
     AppController* app = AppController::Instance.Get();
     if (!logic || !app || logic->isTimer) return;
     if (logic->score) {
@@ -157,8 +179,11 @@ void PickItem::PopUpAnchors(Vector2 itemMin, Vector2 itemMax, bool panorama, Vec
 
 void PickItem::ShowPopUp() {
     if (popUpScoreTemplate.empty()) return;
-    // The differences game puts its pop-ups on "GuiPanel"; that game brings its own placement.
-    GameObject* popUp = engine::InstantiateTemplate(popUpScoreTemplate, gameObject()->parent());
+    // The differences game has two pictures: its pop-ups go on the HUD's "GuiPanel".
+    GameObject* parent =
+        GameLogicDifference::Instance ? GameObject::Find("GuiPanel") : gameObject()->parent();
+    GameObject* popUp =
+        engine::InstantiateTemplate(popUpScoreTemplate, parent ? parent : gameObject()->parent());
     if (!popUp) {
         Debuger::LogWarning("VORTANE PickItem : popUpScoreTemplate \"" + popUpScoreTemplate +
                             "\" could not be made");
@@ -169,7 +194,7 @@ void PickItem::ShowPopUp() {
         text->text = "+" + std::to_string(count);
     engine::RectTransform* mine = rectTransform();
     engine::RectTransform* rect = popUp->rectTransform();
-    GameLogicFind* logic = GameLogicFind::Instance.Get();
+    GameLogicFind* logic = GameLogicFind::Live();
     PopUpAnchors(mine->anchorMin, mine->anchorMax, logic && logic->isPanorama, rect->anchorMin,
                  rect->anchorMax);
     rect->sizeDelta = {0, 0};
@@ -180,6 +205,10 @@ void PickItem::StartAnimItem() {
     StartRoutine(AnimItem(true));
 }
 
+void PickItem::StartDestroyWord() {
+    StartRoutine(DestroyWord());
+}
+
 engine::Routine PickItem::AnimItem(bool playmoveto) {
     co_await engine::EndOfFrame();
     if (GameLogicFind* logic = GameLogicFind::Instance.Get()) {
@@ -188,6 +217,8 @@ engine::Routine PickItem::AnimItem(bool playmoveto) {
         --logic->selectedItemsCount;
         FindHooks::SetItemCountText(std::to_string(logic->itemsToFind - logic->selectedItemsCount) + "/" +
                                     std::to_string(logic->itemsToFind));
+    } else if (GameLogicFindPair* pairs = GameLogicFindPair::Instance.Get()) {
+        pairs->PairLeavesPlay();
     }
     FindHooks::StopKeypointAnimation(gameObject());
     if (FindRuleEvents::Raise(Rule::EventType::ET_foundWillOut, gameObject())) {
@@ -273,18 +304,24 @@ void PickItem::DestroyItem() {
 
 engine::Routine PickItem::DestroyWord() {
     co_await engine::Wait(GameSettings::timeBeforeRemoveText);
-    GameLogicFind* logic = GameLogicFind::Instance.Get();
+    GameLogicFind* logic = GameLogicFind::Live();
     TextPanelWorker* panel = logic ? logic->Panel() : nullptr;
     if (!textItem)
         Debuger::LogWarning("VORTANE PickItem : DestroyItem - textItem == null");
     else if (textItem->Count == 0 && panel)
         panel->RemoveComponent(textItem.Get());
     if (!logic) co_return;
-    logic->AddSelectedItemsToTextPanel();
+    // The find game refills the panel from the objects waiting for room; a struck pair word
+    // leaves its place empty.
+    const bool pairs = GameLogicFindPair::Instance.Get() == logic;
+    if (!pairs) logic->AddSelectedItemsToTextPanel();
     if (panel && panel->WordsCount() > 0) co_return;
     logic->isNullItems = true;
     FindHooks::ShowInventoryTutorial();
-    if (FindRuleEvents::Raise(Rule::EventType::ET_didFindLastItem)) {
+    // The pairs game names the object of the last pair; the find game names none.
+    const bool cancelled = pairs ? FindRuleEvents::Raise(Rule::EventType::ET_didFindLastItem, gameObject())
+                                 : FindRuleEvents::Raise(Rule::EventType::ET_didFindLastItem);
+    if (cancelled) {
         FindHooks::CancelEndscreen();
         co_return;
     }
@@ -321,6 +358,7 @@ void PickItem::CreateCircle(GameObject* leftItem, GameObject* rightItem) {
         if (!item) continue;
         GameObject* copy = engine::Instantiate(circle, item->parent());
         if (!copy) return;
+        copy->SetActive(true); // the template waits in the scene hidden
         engine::RectTransform* rect = copy->rectTransform();
         rect->SetSize(circleSize);
         rect->SetLocalPosition(item->rectTransform()->localPosition());

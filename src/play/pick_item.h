@@ -35,6 +35,9 @@ public:
     // Template path of the "+100" pop-up ("Templates/PopUpScore"); empty for none.
     std::string popUpScoreTemplate;
     engine::Ref<engine::Outline> highlightOutline;
+    // The object's own button runs Pick on this object (no onClick binding needed): for twins
+    // that share a name, which a binding by path cannot tell apart.
+    bool pickSelf = false;
 
     // --- run-time state ---
     bool isPick = false;
@@ -54,6 +57,7 @@ public:
     static constexpr float entranceDialogDelay = 2;
 
     static void Describe(engine::Fields<PickItem>& f);
+    void Awake() override;
     void Start() override;
 
     // The tap handler (the item's button, or the background catcher).
@@ -64,6 +68,8 @@ public:
     engine::Routine AnimItem(bool playmoveto);
     // AnimItem(true), for scene bindings.
     void StartAnimItem();
+    // DestroyWord on this item (the pairs game strikes its word through the tapped half).
+    void StartDestroyWord();
     // The end of the found animation: into the inventory, or the flight out with a spin.
     void VerificationItem();
     // Strikes the word off the panel after timeBeforeRemoveText; ends the location after the last.

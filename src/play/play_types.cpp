@@ -3,7 +3,9 @@
 #include "engine/core/fields.h"
 #include "play/back_catcher.h"
 #include "play/find_actions.h"
+#include "play/game_logic_difference.h"
 #include "play/game_logic_find.h"
+#include "play/game_logic_find_pair.h"
 #include "play/pick_item.h"
 #include "play/task_object_script.h"
 #include "play/text_panel_worker.h"
@@ -14,6 +16,8 @@ namespace game {
 void RegisterPlayTypes(engine::ComponentRegistry& registry) {
     engine::RegisterComponent<BackCatcher>(registry, "BackCatcher");
     engine::RegisterComponent<GameLogicFind>(registry, "GameLogicFind");
+    engine::RegisterComponent<GameLogicFindPair>(registry, "GameLogicFindPair", "GameLogicFind");
+    engine::RegisterComponent<GameLogicDifference>(registry, "GameLogicDifference", "GameLogicFind");
     engine::RegisterComponent<PickItem>(registry, "PickItem");
     engine::RegisterComponent<TaskObjectScript>(registry, "TaskObjectScript");
     engine::RegisterComponent<TextPanelWorker>(registry, "TextPanelWorker");

@@ -65,8 +65,9 @@ void TextPanelWorker::Describe(engine::Fields<TextPanelWorker>& f) {
 
 bool TextPanelWorker::HasFindLogic() const {
     if (!GameLogicFind::Instance) return false;
-    // The pairs and differences games share the find logic's instance but count their words
-    // in their own way.
+    // The pairs and differences games keep their own instances (this one is empty in their
+    // scenes); a plain find logic in a location the game map calls pairs or differences still
+    // lays its panel out that location's way.
     const std::string type = AppController::GetLocationType(ActiveSceneName());
     return type != "pairs" && type != "2" && type != "differences";
 }
@@ -445,14 +446,28 @@ void TextPanelWorker::DisplayText(bool enable, const std::string& text) {
     if (auto* message = MessageText()) {
         message->SetEnabled(enable);
         if (enable) {
-            std::string color = HelpFunctions::GetVarFromGamemap("#markedTextColor");
-            if (color.find("markedTextColor") != std::string::npos) color = defaultMarkedColor;
+            const std::string color = MarkedColor();
             message->text = HelpFunctions::GetText(text, color);
             // A key without a translation shows as written rather than as nothing.
             if (message->text.empty()) message->text = HelpFunctions::ApplyColorMarkers(text, color);
         }
     }
     SetElementsShown(!enable);
+}
+
+void TextPanelWorker::DisplayMessage(const std::string& shown) {
+    Debuger::Log("KIVO TextPanelWorker : DisplayText - " + shown);
+    if (auto* message = MessageText()) {
+        message->SetEnabled(true);
+        message->text = HelpFunctions::ApplyColorMarkers(shown, MarkedColor());
+    }
+    SetElementsShown(false);
+}
+
+std::string TextPanelWorker::MarkedColor() {
+    std::string color = HelpFunctions::GetVarFromGamemap("#markedTextColor");
+    if (color.find("markedTextColor") != std::string::npos) color = defaultMarkedColor;
+    return color;
 }
 
 void TextPanelWorker::SetElementsShown(bool shown) {

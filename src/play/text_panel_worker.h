@@ -64,6 +64,8 @@ public:
     // Shows the localised message (with its coloured markers) instead of the words, or the
     // words again when enable is false.
     void DisplayText(bool enable, const std::string& text);
+    // Shows a message already in the player's language (no key to look up) instead of the words.
+    void DisplayMessage(const std::string& shown);
     void HighlightWords(bool isHighlighted);
     // Sum of the widths of the shown elements in [index1, index2).
     float GetWordsLength(int index1, int index2) const;
@@ -79,6 +81,8 @@ public:
     engine::Text* MessageText() const;
 
 private:
+    // The colour of the marked parts of messages: the game map's, else the panel's own.
+    static std::string MarkedColor();
     void MeasureSpacing(const TextParameters& params);
     float LineLength(int from, int to) const;
     bool HasFindLogic() const;

@@ -1,7 +1,9 @@
 #include "tools/autoplay_strategies.h"
 
+#include "tools/autoplay_differences_strategy.h"
 #include "tools/autoplay_find_strategy.h"
 #include "tools/autoplay_puzzle_strategy.h"
+#include "tools/autoplay_pairs_strategy.h"
 
 #include <array>
 #include <string_view>
@@ -20,13 +22,15 @@ struct Entry {
 };
 
 // The words list and the outlines list play alike: the task panel names what to tap.
-constexpr std::array<Entry, 5> strategies = {{
+constexpr std::array<Entry, 7> strategies = {{
     {"list", &Make<AutoplayFindStrategy>},
     {"contour", &Make<AutoplayFindStrategy>},
     {"", &Make<AutoplayFindStrategy>},
     // The puzzles: drag pieces onto one another, or tap them round.
     {"swapable", &Make<AutoplayPuzzleStrategy>},
     {"rotation", &Make<AutoplayPuzzleStrategy>},
+    {"pairs", &Make<AutoplayPairsStrategy>},
+    {"differences", &Make<AutoplayDifferencesStrategy>},
 }};
 
 } // namespace

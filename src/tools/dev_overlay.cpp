@@ -12,6 +12,7 @@
 #include "engine/graphics/text.h"
 #include "engine/platform/screen.h"
 #include "play/back_catcher.h"
+#include "play/game_logic_difference.h"
 #include "play/game_logic_find.h"
 #include "play/pick_item.h"
 #include "tools/dev_outline_graphic.h"
@@ -34,10 +35,13 @@ void Collect(GameObject* object, std::vector<GameObject*>& out) {
 }
 
 bool Listed(const GameObject* object) {
-    const GameLogicFind* logic = GameLogicFind::Instance.Get();
+    // Whichever game the location plays: the find, pairs or differences game.
+    const GameLogicFind* logic = GameLogicFind::Live();
     if (!logic) return false;
     return std::any_of(logic->activeItems.begin(), logic->activeItems.end(),
-                       [object](const auto& r) { return r.Get() == object; });
+                       [object](const auto& r) { return r.Get() == object; }) ||
+           (GameLogicDifference::Instance.Get() == logic &&
+            GameLogicDifference::Instance->IsActiveObject(object));
 }
 
 // The upper-left corner of the object on the screen.

@@ -307,7 +307,7 @@ void GUIPanelResizer::StartPlay() {
     if (SplitImage && LocationType() == "differences") SplitImage->SetActive(true);
     if (TextPanel)
         if (auto* panel = TextPanel->GetComponent<TextPanelWorker>()) panel->InitTextPanelWorker();
-    if (GameLogicFind::Instance) GameLogicFind::Instance->InitGameLogic();
+    if (auto* logic = GameLogicFind::Live()) logic->InitGameLogic();
 }
 
 } // namespace game
