@@ -1,11 +1,16 @@
 #include "objects/objects_types.h"
 
 #include "engine/core/fields.h"
+#include "objects/level_controller.h"
+#include "objects/panorama_scrolling_manager.h"
+#include "objects/zoom_canvas.h"
 
 namespace game {
 
 void RegisterPanoramaTypes(engine::ComponentRegistry& registry) {
-    (void)registry;
+    engine::RegisterComponent<LevelController>(registry, "LevelController");
+    engine::RegisterComponent<PanoramaScrollingManager>(registry, "PanoramaScrollingManager");
+    engine::RegisterComponent<ZoomCanvas>(registry, "ZoomCanvas");
 }
 
 } // namespace game

@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+# Draws the Town Square: background.svg, a 4800x900 street of shop fronts around the square
+# (its left and right edges meet, so the street can go round endlessly), copies the findable
+# objects' drawings from the Workshop and the Kitchen, and writes the layout
+# (content/Resources/Images/TownSquare/layout.xml) with every object's place. Standard library
+# only; the same run gives the same files.
+#
+#   content-src/TownSquare/draw_street.py && scripts/render-art TownSquare
+import os
+import random
+import shutil
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+W, H, TILES, GROUND = 4800, 900, 4, 640
+WALLS = ["#C9A77C", "#B98D5E", "#D8BC8E", "#A87C52", "#C4996A", "#BF9F73"]
+ROOFS = ["#7A4B2E", "#6B3F26", "#85563A"]
+
+
+def house(out, rnd, x, w):
+    h = rnd.randint(380, 560)
+    top = GROUND - h
+    wall = rnd.choice(WALLS)
+    out.append('<rect x="%d" y="%d" width="%d" height="%d" fill="%s" stroke="#5A3A22" stroke-width="4"/>' % (x, top, w, h, wall))
+    roof = rnd.choice(ROOFS)
+    out.append('<polygon points="%d,%d %d,%d %d,%d" fill="%s" stroke="#4A2E1A" stroke-width="4"/>' % (
+        x - 16, top, x + w // 2, top - rnd.randint(70, 130), x + w + 16, top, roof))
+    rows = (h - 170) // 110
+    cols = max(2, w // 110)
+    gap = w / cols
+    for r in range(rows):
+        for c in range(cols):
+            wx, wy = x + gap * c + gap / 2 - 26, top + 40 + r * 110
+            lit = "#F2C76E" if rnd.random() < 0.4 else "#5B3A22"
+            out.append('<rect x="%.0f" y="%d" width="52" height="70" rx="6" fill="%s" stroke="#E8D2A6" stroke-width="5"/>' % (wx, wy, lit))
+            out.append('<rect x="%.0f" y="%d" width="64" height="8" fill="#8A6442"/>' % (wx - 6, wy + 70))
+    # The shop at street level: an awning, a window and an arched door.
+    aw = rnd.choice(["#9C4A2E", "#5E6B3A", "#3E5566", "#8A6A2A"])
+    ay = GROUND - 170
+    for i in range(0, w, 40):
+        fill = aw if (i // 40) % 2 == 0 else "#EADBB8"
+        out.append('<polygon points="%d,%d %d,%d %d,%d %d,%d" fill="%s"/>' % (
+            x + i, ay, x + min(i + 40, w), ay, x + min(i + 40, w) + 6, ay + 40, x + i + 6, ay + 40, fill))
+    out.append('<rect x="%d" y="%d" width="%d" height="100" fill="#6E4A2C" stroke="#E8D2A6" stroke-width="5"/>' % (x + 20, ay + 55, w // 2 - 30))
+    out.append('<rect x="%d" y="%d" width="%d" height="12" fill="#8A6442"/>' % (x + 14, ay + 150, w // 2 - 18))
+    dx = x + w // 2 + 30
+    out.append('<path d="M%d %d v-90 a45 45 0 0 1 90 0 v90 z" fill="#4E301C" stroke="#2E1C10" stroke-width="4"/>' % (dx, GROUND))
+    out.append('<circle cx="%d" cy="%d" r="5" fill="#D9B25F"/>' % (dx + 72, GROUND - 50))
+
+
+def lamp(out, x):
+    out.append('<rect x="%d" y="%d" width="12" height="250" fill="#3A2616"/>' % (x - 6, GROUND - 190))
+    out.append('<rect x="%d" y="%d" width="40" height="50" rx="6" fill="#F2C76E" stroke="#3A2616" stroke-width="6"/>' % (x - 20, GROUND - 240))
+    out.append('<circle cx="%d" cy="%d" r="70" fill="#FFE7A8" opacity="0.18"/>' % (x, GROUND - 215))
+
+
+def fountain(out, x):
+    out.append('<ellipse cx="%d" cy="%d" rx="190" ry="50" fill="#9C8466" stroke="#5A3A22" stroke-width="6"/>' % (x, GROUND + 110))
+    out.append('<ellipse cx="%d" cy="%d" rx="160" ry="34" fill="#7FA0A8"/>' % (x, GROUND + 104))
+    out.append('<rect x="%d" y="%d" width="30" height="150" fill="#B09474" stroke="#5A3A22" stroke-width="4"/>' % (x - 15, GROUND - 40))
+    out.append('<ellipse cx="%d" cy="%d" rx="70" ry="18" fill="#B09474" stroke="#5A3A22" stroke-width="4"/>' % (x, GROUND - 40))
+
+
+def background():
+    rnd = random.Random(7)
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H),
+           '<!-- Town Square: drawn for Curio (CC0). The left and right edges meet. -->',
+           '<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#F3DDB0"/>'
+           '<stop offset="1" stop-color="#E2BD86"/></linearGradient>'
+           '<linearGradient id="street" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8C6A4A"/>'
+           '<stop offset="1" stop-color="#6A4C33"/></linearGradient></defs>',
+           '<rect width="%d" height="%d" fill="url(#sky)"/>' % (W, H)]
+    # The harbour town's far roofs, a soft band behind the square.
+    for i in range(0, W, 160):
+        out.append('<rect x="%d" y="%d" width="150" height="%d" fill="#D2AE7E" opacity="0.6"/>' % (i, 250 - (i * 37 % 90), 400))
+    x = 30
+    while x < W - 420:
+        w = rnd.randint(300, 400)
+        house(out, rnd, x, w)
+        x += w + rnd.randint(30, 70)
+    out.append('<rect x="0" y="%d" width="%d" height="%d" fill="url(#street)"/>' % (GROUND, W, H - GROUND))
+    for row in range(8):
+        y = GROUND + 14 + row * 32
+        shift = (row % 2) * 30
+        for i in range(-1, W // 60 + 1):
+            out.append('<ellipse cx="%d" cy="%d" rx="26" ry="11" fill="#9E7C58" opacity="0.55"/>' % (i * 60 + shift, y))
+    for lx in range(260, W, 900):
+        lamp(out, lx)
+    fountain(out, 2400)
+    out.append("</svg>")
+    with open(os.path.join(HERE, "background.svg"), "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+
+
+# name, word, source folder, width, height (in background pixels)
+OBJECTS = [
+    ("anchor", "Anchor", "Workshop", 70, 76), ("compass", "Compass", "Workshop", 50, 58),
+    ("alarm_clock", "Alarm clock", "Workshop", 55, 70), ("padlock", "Padlock", "Workshop", 46, 52),
+    ("bottle", "Bottle", "Workshop", 33, 72), ("spyglass", "Spyglass", "Workshop", 120, 31),
+    ("chess_knight", "Chess knight", "Workshop", 41, 64), ("brush", "Brush", "Workshop", 60, 74),
+    ("book", "Book", "Workshop", 59, 66), ("hourglass", "Hourglass", "Workshop", 42, 68),
+    ("oil_can", "Oil can", "Workshop", 87, 74), ("hammer", "Hammer", "Workshop", 75, 130),
+    ("magnifying_glass", "Magnifying glass", "Workshop", 65, 116), ("pocket_watch", "Pocket watch", "Workshop", 51, 72),
+    ("lantern", "Lantern", "Workshop", 55, 80), ("bell", "Bell", "Workshop", 60, 62),
+    ("key_ring", "Key ring", "Workshop", 60, 60), ("gloves", "Gloves", "Workshop", 70, 66),
+    ("scissors", "Scissors", "Workshop", 46, 80), ("teapot", "Teapot", "Workshop", 84, 64),
+    ("tea_cup", "Tea cup", "Workshop", 56, 40), ("feather_quill", "Feather quill", "Workshop", 30, 96),
+    ("coin_stack", "Coin stack", "Workshop", 46, 46), ("eyeglasses", "Eyeglasses", "Workshop", 76, 30),
+    ("candle", "Candle", "Workshop", 40, 80), ("apple", "Apple", "Kitchen", 48, 50),
+    ("pear", "Pear", "Kitchen", 42, 59), ("fish", "Fish", "Kitchen", 99, 39),
+    ("cat", "Cat", "Kitchen", 110, 133), ("carrot", "Carrot", "Kitchen", 26, 83),
+    ("cheese", "Cheese", "Kitchen", 77, 51), ("jug", "Jug", "Kitchen", 65, 71),
+    ("milk_bottle", "Milk bottle", "Kitchen", 34, 80), ("mushroom", "Mushroom", "Kitchen", 37, 36),
+    ("lemon", "Lemon", "Kitchen", 50, 36), ("onion", "Onion", "Kitchen", 44, 50),
+]
+
+
+def svg_size(path):
+    import re
+    head = re.search(r"<svg\b[^>]*>", open(path, encoding="utf-8").read(), re.S).group(0)
+    return float(re.search(r"\swidth=\"([0-9.]+)", head).group(1)), float(re.search(r"\sheight=\"([0-9.]+)", head).group(1))
+
+
+def layout():
+    rnd = random.Random(11)
+    order = list(OBJECTS)
+    rnd.shuffle(order)
+    step = (W - 160) / len(order)
+    lines = []
+    for i, (name, word, folder, w, h) in enumerate(order):
+        src = os.path.join(ROOT, "content-src", folder, name + ".svg")
+        shutil.copyfile(src, os.path.join(HERE, name + ".svg"))
+        sw, sh = svg_size(src)
+        # The drawing's own shape decides the height; the table only its size.
+        h = round(w * sh / sw)
+        x = round(80 + step * (i + 0.5) + rnd.uniform(-30, 30))
+        # On the cobbles, on the window sills and under the awnings.
+        y = rnd.choice([rnd.randint(690, 860), rnd.randint(690, 860), GROUND - rnd.randint(40, 90), GROUND - rnd.randint(180, 220)])
+        rot = rnd.choice([0, 0, -12, 8, 16, -24, 30])
+        amin = ((x - w / 2) / W, 1 - (y + h / 2) / H)
+        amax = ((x + w / 2) / W, 1 - (y - h / 2) / H)
+        lines.append('    <object name="%s" word="%s" picture="Images/TownSquare/%s" x="%d" y="%d" width="%d" height="%d" '
+                     'rotation="%d" type="active" anchorMin="%.4f %.4f" anchorMax="%.4f %.4f"/>' % (
+                         name, word, name, x, y, w, h, rot, amin[0], amin[1], amax[0], amax[1]))
+    names = [o[0] for o in order]
+    text = ['<?xml version="1.0" encoding="utf-8"?>',
+            '<!-- The Town Square: where every picture sits on the 4800x900 street (written by',
+            '     content-src/TownSquare/draw_street.py). The street is a panorama: its picture is cut',
+            '     into `tiles` tiles (background_0 ... background_3, left to right) and it goes round',
+            '     endlessly. x, y: the picture\'s centre in background pixels, y counted down; width,',
+            '     height: its size before rotation; anchorMin, anchorMax: the same rectangle as',
+            '     fractions of the background, y counted up. Rendered by scripts/render-art. -->',
+            '<layout location="TownSquare" width="%d" height="%d" tiles="%d" pictureScale="1.5" background="Images/TownSquare/background">' % (W, H, TILES),
+            "  <objects>"] + lines + ["  </objects>",
+            '  <groups>', '    <group name="fruit" items="apple,pear,lemon"/>', '  </groups>',
+            '  <need items="pocket_watch"/>',
+            "  <lists>"]
+    for play in range(4):
+        pick = [n for n in names[play::4] if n != "pocket_watch"][:8]
+        text.append('    <list play="%d" items="%s"/>' % (play + 1, " ".join(pick)))
+    text += ["  </lists>", "</layout>"]
+    out = os.path.join(ROOT, "content", "Resources", "Images", "TownSquare")
+    os.makedirs(out, exist_ok=True)
+    with open(os.path.join(out, "layout.xml"), "w", encoding="utf-8") as f:
+        f.write("\n".join(text) + "\n")
+
+
+background()
+layout()
