@@ -55,7 +55,8 @@ engine::Vector2 LevelController::ScreenSize() const {
     while (top->parent())
         top = top->parent();
     engine::Vector2 size = top->size();
-    if (auto* scaler = top->gameObject()->GetComponent<engine::CanvasScaler>()) size = size * scaler->scaleFactor;
+    if (auto* scaler = top->gameObject()->GetComponent<engine::CanvasScaler>())
+        size = size * scaler->scaleFactor;
     return size;
 }
 

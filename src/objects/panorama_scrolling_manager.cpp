@@ -69,8 +69,15 @@ void PanoramaScrollingManager::OnDestroy() {
 
 void PanoramaScrollingManager::Start() {
     if (!endScreen) endScreen = engine::GameObject::Find("EndScreen");
-    if (auto* canvas = engine::GameObject::Find("LevelCanvas")) scaler = canvas->GetComponent<engine::CanvasScaler>();
+    if (auto* canvas = engine::GameObject::Find("LevelCanvas"))
+        scaler = canvas->GetComponent<engine::CanvasScaler>();
     distance.assign(buttonsArray.size(), 0);
+    // Past half a street the object would be nearer the centre from the other side: it would
+    // move round and back every frame.
+    if (sizeBG.x > 2 * wrapDistance)
+        Debuger::LogWarning("PanoramaScrollingManager : sizeBG.x " + Debuger::Text(sizeBG.x) +
+                            " is more than twice wrapDistance " + Debuger::Text(wrapDistance) +
+                            "; objects far from the centre would jump back and forth");
     RecordStart();
     AdjustZooming();
 }

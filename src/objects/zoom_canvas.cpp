@@ -105,8 +105,10 @@ void ZoomCanvas::SetScrollEnabled(bool value) {
 float ZoomCanvas::MinScaleFor(bool panorama, bool difference, float aspectScreen, float aspectPicture,
                               float minZoom) {
     if (panorama) return minZoom;
-    if (difference) return std::max(minZoom, aspectPicture > 0 ? aspectScreen / (2 * aspectPicture) : minZoom);
-    return aspectScreen > aspectPicture * minZoom && aspectPicture > 0 ? aspectScreen / aspectPicture : minZoom;
+    if (difference)
+        return std::max(minZoom, aspectPicture > 0 ? aspectScreen / (2 * aspectPicture) : minZoom);
+    return aspectScreen > aspectPicture * minZoom && aspectPicture > 0 ? aspectScreen / aspectPicture
+                                                                       : minZoom;
 }
 
 void ZoomCanvas::CalculateMinScale() {

@@ -30,7 +30,8 @@ void SceneTimerEndPanel::Connect() {
         engine::GameObject* object = gameObject()->FindChild(path);
         auto* found = object ? object->GetComponent<engine::Button>() : nullptr;
         if (!found) {
-            Debuger::LogWarning(std::string("TimerEndPanel : no button ") + path + " under " + gameObject()->name());
+            Debuger::LogWarning(std::string("TimerEndPanel : no button ") + path + " under " +
+                                gameObject()->name());
             return;
         }
         // Once however often the panel shows: each press runs the handler once.

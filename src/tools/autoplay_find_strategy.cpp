@@ -1,9 +1,9 @@
 #include "tools/autoplay_find_strategy.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/rect_transform.h"
 #include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
 #include "objects/panorama_scrolling_manager.h"
@@ -128,11 +128,13 @@ bool AutoplayFindStrategy::ScrollToAListedObject(const GameLogicFind& logic, Aut
                                  static_cast<float>(engine::Screen::height()) / 2};
     for (const auto& ref : logic.activeItems) {
         GameObject* item = ref.Get();
-        if (!StillToFind(item) || !AutoplayTapPoints::Visible(item) || AutoplayTapPoints::Point(item)) continue;
+        if (!StillToFind(item) || !AutoplayTapPoints::Visible(item) || AutoplayTapPoints::Point(item))
+            continue;
         // The world of a screen canvas is in screen pixels: the way from the object to the middle.
         const engine::Vector2 way = middle - item->rectTransform()->position();
         const float longest = static_cast<float>(engine::Screen::width()) * dragShare;
-        const engine::Vector2 step{std::clamp(way.x, -longest, longest), std::clamp(way.y, -longest, longest) / 2};
+        const engine::Vector2 step{std::clamp(way.x, -longest, longest),
+                                   std::clamp(way.y, -longest, longest) / 2};
         return pointer.Drag(middle - step * 0.5f, middle + step * 0.5f, dragFrames);
     }
     return false;

@@ -4,8 +4,8 @@
 // its picture that shows, and, when a listed object cannot be tapped (still hidden behind a
 // door), taps the doors of the room, the passive objects the location's rules answer, one at
 // a time, watching the panel for what changed. In a panorama a listed object out of view is
-// first dragged into view, the street moving with the finger as a player's would. It is stuck when nothing changed for a while
-// and nothing is left to try, and says which listed objects it was waiting for.
+// first dragged into view, the street moving with the finger as a player's would. It is stuck when nothing
+// changed for a while and nothing is left to try, and says which listed objects it was waiting for.
 #include "tools/autoplay_strategy.h"
 
 #include <map>
