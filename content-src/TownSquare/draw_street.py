@@ -8,10 +8,12 @@
 #   content-src/TownSquare/draw_street.py && scripts/render-art TownSquare
 import os
 import random
-import shutil
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "scripts", "art"))
+import scatter_objects as scatter  # noqa: E402
 W, H, TILES, GROUND = 4800, 900, 4, 640
 WALLS = ["#C9A77C", "#B98D5E", "#D8BC8E", "#A87C52", "#C4996A", "#BF9F73"]
 ROOFS = ["#7A4B2E", "#6B3F26", "#85563A"]
@@ -92,77 +94,50 @@ def background():
         f.write("\n".join(out) + "\n")
 
 
-# name, word, source folder, width, height (in background pixels)
+# name, word, source folder, width in background pixels (the drawing's shape gives the height)
 OBJECTS = [
-    ("anchor", "Anchor", "Workshop", 70, 76), ("compass", "Compass", "Workshop", 50, 58),
-    ("alarm_clock", "Alarm clock", "Workshop", 55, 70), ("padlock", "Padlock", "Workshop", 46, 52),
-    ("bottle", "Bottle", "Workshop", 33, 72), ("spyglass", "Spyglass", "Workshop", 120, 31),
-    ("chess_knight", "Chess knight", "Workshop", 41, 64), ("brush", "Brush", "Workshop", 60, 74),
-    ("book", "Book", "Workshop", 59, 66), ("hourglass", "Hourglass", "Workshop", 42, 68),
-    ("oil_can", "Oil can", "Workshop", 87, 74), ("hammer", "Hammer", "Workshop", 75, 130),
-    ("magnifying_glass", "Magnifying glass", "Workshop", 65, 116), ("pocket_watch", "Pocket watch", "Workshop", 51, 72),
-    ("lantern", "Lantern", "Workshop", 55, 80), ("bell", "Bell", "Workshop", 60, 62),
-    ("key_ring", "Key ring", "Workshop", 60, 60), ("gloves", "Gloves", "Workshop", 70, 66),
-    ("scissors", "Scissors", "Workshop", 46, 80), ("teapot", "Teapot", "Workshop", 84, 64),
-    ("tea_cup", "Tea cup", "Workshop", 56, 40), ("feather_quill", "Feather quill", "Workshop", 30, 96),
-    ("coin_stack", "Coin stack", "Workshop", 46, 46), ("eyeglasses", "Eyeglasses", "Workshop", 76, 30),
-    ("candle", "Candle", "Workshop", 40, 80), ("apple", "Apple", "Kitchen", 48, 50),
-    ("pear", "Pear", "Kitchen", 42, 59), ("fish", "Fish", "Kitchen", 99, 39),
-    ("cat", "Cat", "Kitchen", 110, 133), ("carrot", "Carrot", "Kitchen", 26, 83),
-    ("cheese", "Cheese", "Kitchen", 77, 51), ("jug", "Jug", "Kitchen", 65, 71),
-    ("milk_bottle", "Milk bottle", "Kitchen", 34, 80), ("mushroom", "Mushroom", "Kitchen", 37, 36),
-    ("lemon", "Lemon", "Kitchen", 50, 36), ("onion", "Onion", "Kitchen", 44, 50),
+    ("anchor", "Anchor", "Workshop", 70), ("compass", "Compass", "Workshop", 50),
+    ("alarm_clock", "Alarm clock", "Workshop", 55), ("padlock", "Padlock", "Workshop", 46),
+    ("bottle", "Bottle", "Workshop", 33), ("spyglass", "Spyglass", "Workshop", 120),
+    ("chess_knight", "Chess knight", "Workshop", 41), ("brush", "Brush", "Workshop", 60),
+    ("book", "Book", "Workshop", 59), ("hourglass", "Hourglass", "Workshop", 42),
+    ("oil_can", "Oil can", "Workshop", 87), ("hammer", "Hammer", "Workshop", 75),
+    ("magnifying_glass", "Magnifying glass", "Workshop", 65), ("pocket_watch", "Pocket watch", "Workshop", 51),
+    ("lantern", "Lantern", "Workshop", 55), ("bell", "Bell", "Workshop", 60),
+    ("key_ring", "Key ring", "Workshop", 60), ("gloves", "Gloves", "Workshop", 70),
+    ("scissors", "Scissors", "Workshop", 46), ("teapot", "Teapot", "Workshop", 84),
+    ("tea_cup", "Tea cup", "Workshop", 56), ("feather_quill", "Feather quill", "Workshop", 30),
+    ("coin_stack", "Coin stack", "Workshop", 46), ("eyeglasses", "Eyeglasses", "Workshop", 76),
+    ("candle", "Candle", "Workshop", 40), ("apple", "Apple", "Kitchen", 48),
+    ("pear", "Pear", "Kitchen", 42), ("fish", "Fish", "Kitchen", 99),
+    ("cat", "Cat", "Kitchen", 110), ("carrot", "Carrot", "Kitchen", 26),
+    ("cheese", "Cheese", "Kitchen", 77), ("jug", "Jug", "Kitchen", 65),
+    ("milk_bottle", "Milk bottle", "Kitchen", 34), ("mushroom", "Mushroom", "Kitchen", 37),
+    ("lemon", "Lemon", "Kitchen", 50), ("onion", "Onion", "Kitchen", 44),
 ]
 
-
-def svg_size(path):
-    import re
-    head = re.search(r"<svg\b[^>]*>", open(path, encoding="utf-8").read(), re.S).group(0)
-    return float(re.search(r"\swidth=\"([0-9.]+)", head).group(1)), float(re.search(r"\sheight=\"([0-9.]+)", head).group(1))
+HEADER = """<!-- The Town Square: where every picture sits on the 4800x900 street (written by
+     content-src/TownSquare/draw_street.py). The street is a panorama: its picture is cut
+     into `tiles` tiles (background_0 ... background_3, left to right) and it goes round
+     endlessly. x, y: the picture's centre in background pixels, y counted down; width,
+     height: its size before rotation; anchorMin, anchorMax: the same rectangle as
+     fractions of the background, y counted up. Rendered by scripts/render-art. -->"""
 
 
 def layout():
     rnd = random.Random(11)
-    order = list(OBJECTS)
+    order = scatter.copy_drawings(ROOT, OBJECTS, HERE)
     rnd.shuffle(order)
     step = (W - 160) / len(order)
     lines = []
-    for i, (name, word, folder, w, h) in enumerate(order):
-        src = os.path.join(ROOT, "content-src", folder, name + ".svg")
-        shutil.copyfile(src, os.path.join(HERE, name + ".svg"))
-        sw, sh = svg_size(src)
-        # The drawing's own shape decides the height; the table only its size.
-        h = round(w * sh / sw)
+    for i, (name, word, w, h) in enumerate(order):
         x = round(80 + step * (i + 0.5) + rnd.uniform(-30, 30))
         # On the cobbles, on the window sills and under the awnings.
         y = rnd.choice([rnd.randint(690, 860), rnd.randint(690, 860), GROUND - rnd.randint(40, 90), GROUND - rnd.randint(180, 220)])
         rot = rnd.choice([0, 0, -12, 8, 16, -24, 30])
-        amin = ((x - w / 2) / W, 1 - (y + h / 2) / H)
-        amax = ((x + w / 2) / W, 1 - (y - h / 2) / H)
-        lines.append('    <object name="%s" word="%s" picture="Images/TownSquare/%s" x="%d" y="%d" width="%d" height="%d" '
-                     'rotation="%d" type="active" anchorMin="%.4f %.4f" anchorMax="%.4f %.4f"/>' % (
-                         name, word, name, x, y, w, h, rot, amin[0], amin[1], amax[0], amax[1]))
-    names = [o[0] for o in order]
-    text = ['<?xml version="1.0" encoding="utf-8"?>',
-            '<!-- The Town Square: where every picture sits on the 4800x900 street (written by',
-            '     content-src/TownSquare/draw_street.py). The street is a panorama: its picture is cut',
-            '     into `tiles` tiles (background_0 ... background_3, left to right) and it goes round',
-            '     endlessly. x, y: the picture\'s centre in background pixels, y counted down; width,',
-            '     height: its size before rotation; anchorMin, anchorMax: the same rectangle as',
-            '     fractions of the background, y counted up. Rendered by scripts/render-art. -->',
-            '<layout location="TownSquare" width="%d" height="%d" tiles="%d" pictureScale="1.5" background="Images/TownSquare/background">' % (W, H, TILES),
-            "  <objects>"] + lines + ["  </objects>",
-            '  <groups>', '    <group name="fruit" items="apple,pear,lemon"/>', '  </groups>',
-            '  <need items="pocket_watch"/>',
-            "  <lists>"]
-    for play in range(4):
-        pick = [n for n in names[play::4] if n != "pocket_watch"][:8]
-        text.append('    <list play="%d" items="%s"/>' % (play + 1, " ".join(pick)))
-    text += ["  </lists>", "</layout>"]
-    out = os.path.join(ROOT, "content", "Resources", "Images", "TownSquare")
-    os.makedirs(out, exist_ok=True)
-    with open(os.path.join(out, "layout.xml"), "w", encoding="utf-8") as f:
-        f.write("\n".join(text) + "\n")
+        lines.append(scatter.object_line("TownSquare", name, word, x, y, w, h, rot, W, H))
+    scatter.write_layout(ROOT, "TownSquare", HEADER, 'width="%d" height="%d" tiles="%d"' % (W, H, TILES), lines,
+                         [o[0] for o in order], {"fruit": "apple,pear,lemon"}, "pocket_watch")
 
 
 background()
