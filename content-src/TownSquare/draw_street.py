@@ -36,6 +36,8 @@ def house(out, rnd, x, w):
             lit = "#F2C76E" if rnd.random() < 0.4 else "#5B3A22"
             out.append('<rect x="%.0f" y="%d" width="52" height="70" rx="6" fill="%s" stroke="#E8D2A6" stroke-width="5"/>' % (wx, wy, lit))
             out.append('<rect x="%.0f" y="%d" width="64" height="8" fill="#8A6442"/>' % (wx - 6, wy + 70))
+            if r == rows - 1 and rnd.random() < 0.5:
+                flowers(out, rnd, int(wx) - 4, wy + 70, 60)
     # The shop at street level: an awning, a window and an arched door.
     aw = rnd.choice(["#9C4A2E", "#5E6B3A", "#3E5566", "#8A6A2A"])
     ay = GROUND - 170
@@ -61,6 +63,62 @@ def fountain(out, x):
     out.append('<ellipse cx="%d" cy="%d" rx="160" ry="34" fill="#7FA0A8"/>' % (x, GROUND + 104))
     out.append('<rect x="%d" y="%d" width="30" height="150" fill="#B09474" stroke="#5A3A22" stroke-width="4"/>' % (x - 15, GROUND - 40))
     out.append('<ellipse cx="%d" cy="%d" rx="70" ry="18" fill="#B09474" stroke="#5A3A22" stroke-width="4"/>' % (x, GROUND - 40))
+
+
+def barrel(out, x, y):
+    out.append('<rect x="%d" y="%d" width="54" height="74" rx="14" fill="#8A5A32" stroke="#3A2616" stroke-width="4"/>' % (x - 27, y - 74))
+    for dy in (14, 58):
+        out.append('<rect x="%d" y="%d" width="58" height="6" fill="#5A4A3A"/>' % (x - 29, y - 74 + dy))
+
+
+def crates(out, rnd, x, y):
+    for dx, dy in ((0, 0), (58, 0), (26, -52)):
+        out.append('<rect x="%d" y="%d" width="56" height="50" fill="#B08350" stroke="#5A3A22" stroke-width="4"/>' % (x + dx, y - 50 + dy))
+        out.append('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="#5A3A22" stroke-width="3"/>' % (x + dx, y - 50 + dy, x + dx + 56, y + dy))
+    for i in range(rnd.randint(4, 7)):
+        out.append('<circle cx="%d" cy="%d" r="9" fill="%s"/>' % (x + 8 + i * 14, y - 104, rnd.choice(["#B5452E", "#D89A2E", "#7C8A3A"])))
+
+
+def stall(out, rnd, x):
+    y = GROUND + 40
+    canopy = rnd.choice(["#9C4A2E", "#3E5566", "#5E6B3A"])
+    out.append('<rect x="%d" y="%d" width="8" height="190" fill="#4A2E1A"/>' % (x, y - 190))
+    out.append('<rect x="%d" y="%d" width="8" height="190" fill="#4A2E1A"/>' % (x + 232, y - 190))
+    for i in range(0, 260, 26):
+        fill = canopy if (i // 26) % 2 == 0 else "#EADBB8"
+        out.append('<path d="M%d %d h26 v34 q-13 12 -26 0 z" fill="%s"/>' % (x - 10 + i, y - 214, fill))
+    out.append('<rect x="%d" y="%d" width="260" height="60" fill="#8A6442" stroke="#3A2616" stroke-width="4"/>' % (x - 10, y - 70))
+    for i in range(16):
+        out.append('<circle cx="%d" cy="%d" r="11" fill="%s" stroke="#3A2616" stroke-width="1.5"/>' % (
+            x + 6 + i * 15, y - 78 - (i % 3) * 6, rnd.choice(["#B5452E", "#D89A2E", "#7C8A3A", "#C9A14F", "#8A3A5A"])))
+
+
+def flowers(out, rnd, x, y, w):
+    out.append('<rect x="%d" y="%d" width="%d" height="20" fill="#7A5434" stroke="#3A2616" stroke-width="3"/>' % (x, y, w))
+    for i in range(w // 12):
+        out.append('<circle cx="%d" cy="%d" r="6" fill="%s"/>' % (x + 6 + i * 12, y - 4 - rnd.randint(0, 6),
+                                                                  rnd.choice(["#B5452E", "#E8C25A", "#D87A8A", "#F0E4C8"])))
+
+
+def bench(out, x):
+    out.append('<rect x="%d" y="%d" width="150" height="14" fill="#6E4A2C" stroke="#3A2616" stroke-width="3"/>' % (x, GROUND + 60))
+    out.append('<rect x="%d" y="%d" width="150" height="10" fill="#6E4A2C" stroke="#3A2616" stroke-width="3"/>' % (x, GROUND + 24))
+    for dx in (10, 130):
+        out.append('<rect x="%d" y="%d" width="10" height="50" fill="#3A2616"/>' % (x + dx, GROUND + 60))
+
+
+def clutter(out, rnd):
+    """Stalls, barrels, crates, benches and flower boxes: the square is busy, so the findable
+    objects have company."""
+    for x in (700, 1900, 3300, 4150):
+        stall(out, rnd, x)
+    for x in (160, 1260, 2820, 3900, 4600):
+        barrel(out, x, GROUND + 90)
+        barrel(out, x + 50, GROUND + 96)
+    for x in (520, 1550, 2650, 3620, 4420):
+        crates(out, rnd, x, GROUND + 130)
+    for x in (1050, 3050):
+        bench(out, x)
 
 
 def background():
@@ -89,6 +147,7 @@ def background():
     for lx in range(260, W, 900):
         lamp(out, lx)
     fountain(out, 2400)
+    clutter(out, rnd)
     out.append("</svg>")
     with open(os.path.join(HERE, "background.svg"), "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
@@ -126,7 +185,8 @@ HEADER = """<!-- The Town Square: where every picture sits on the 4800x900 stree
 
 def layout():
     rnd = random.Random(11)
-    order = scatter.copy_drawings(ROOT, OBJECTS, HERE)
+    # A little larger than in the rooms: the street is seen from further away.
+    order = scatter.copy_drawings(ROOT, [(n, wd, f, round(w * 1.25)) for n, wd, f, w in OBJECTS], HERE)
     rnd.shuffle(order)
     step = (W - 160) / len(order)
     lines = []

@@ -4,6 +4,7 @@
 #include "objects/level_controller.h"
 #include "objects/panorama_scrolling_manager.h"
 #include "objects/zoom_canvas.h"
+#include "objects/zoom_info_manager.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void RegisterPanoramaTypes(engine::ComponentRegistry& registry) {
     engine::RegisterComponent<LevelController>(registry, "LevelController");
     engine::RegisterComponent<PanoramaScrollingManager>(registry, "PanoramaScrollingManager");
     engine::RegisterComponent<ZoomCanvas>(registry, "ZoomCanvas");
+    engine::RegisterComponent<ZoomInfoManager>(registry, "ZoomInfoManager");
 }
 
 } // namespace game

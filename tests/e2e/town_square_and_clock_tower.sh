@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The last two locations of the story, each replayed from a record made by
 # `curio autoplay --record` on a fresh data folder:
-#   town_square.record        the Town Square, a panorama: the street is dragged to reach
-#                             objects out of view, played to its end screen and Next;
+#   town_square.record        the Town Square, a panorama: its zoom notice shows once and
+#                             closes by itself, the street is dragged to reach objects out
+#                             of view, played to its end screen and Next;
 #   clock_tower_timed.record  the Clock Tower started against the clock (as its stand row's
 #                             in-time reward starts it: "timer" holds its 240 seconds), every
 #                             object found in time, to its end screen and Next.
@@ -64,6 +65,8 @@ done
 [ "$far" = 1 ] || fail "every object found was in view from the start; the panorama was not scrolled to any"
 [ "$(found "$log" | wc -l)" -ge 9 ] || { cat "$log"; fail "fewer than nine objects were found in the Town Square"; }
 expect "$data" FindGameTownSquare 1 "the Town Square played once"
+expect "$data" zoomInfoPanelWasShown 1 "the zoom notice was shown"
+grep -q 'ZoomInfoManager : the zoom notice is closed' "$log" || fail "the zoom notice never closed"
 [[ "$(pref "$data" Stars_L10)" =~ ^[123]$ ]] || fail "the Town Square earned no stars"
 played=$(pref "$data" PlayedItems_10 | tr ',' '\n' | sed '/^$/d' | sort)
 [ "$played" = "$(listed "$log")" ] || fail "the Town Square's played items are not the words listed"
