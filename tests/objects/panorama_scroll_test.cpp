@@ -26,11 +26,13 @@ const char* kArt = "LevelCanvas/LevelPanel/ScrollPanel/BackgroundArt";
 std::string Street(const std::string& extraRoots) {
     std::string objects;
     std::string refs;
-    const std::pair<const char*, int> places[] = {{"far_left", -4001}, {"near_left", -3999}, {"far_right", 4001},
-                                                  {"middle", 120}};
+    const std::pair<const char*, int> places[] = {
+        {"far_left", -4001}, {"near_left", -3999}, {"far_right", 4001}, {"middle", 120}};
     for (auto [name, x] : places) {
-        objects += std::string("<object name=\"") + name + "\"><RectTransform anchorMin=\"0.5 0.5\" anchorMax=\"0.5 0.5\" "
-                   "anchoredPosition=\"" + std::to_string(x) + " 0\" sizeDelta=\"10 10\"/></object>\n";
+        objects += std::string("<object name=\"") + name +
+                   "\"><RectTransform anchorMin=\"0.5 0.5\" anchorMax=\"0.5 0.5\" "
+                   "anchoredPosition=\"" +
+                   std::to_string(x) + " 0\" sizeDelta=\"10 10\"/></object>\n";
         refs += std::string(refs.empty() ? "" : " ") + "@" + kArt + "/" + name;
     }
     return R"(<scene name="Street">
@@ -43,7 +45,8 @@ std::string Street(const std::string& extraRoots) {
       <object name="ScrollPanel"><RectTransform anchorMin="0.5 0.5" anchorMax="0.5 0.5" sizeDelta="0 0"/>
         <object name="BackgroundArt"><RectTransform anchorMin="0.5 0.5" anchorMax="0.5 0.5" sizeDelta="0 0"/>
           <LevelController level="7000 900" resizePicture="false"/>
-)" + objects + R"(        </object>
+)" + objects +
+           R"(        </object>
       </object>
     </object>
   </object>
@@ -76,7 +79,8 @@ TEST_F(PanoramaScrollTest, ObjectsPastTheLimitMoveRoundByOneStreetWidth) {
     struct {
         const char* name;
         float x; // in unzoomed street units after the frame
-    } expected[] = {{"far_left", -4001 + 7000}, {"near_left", -3999}, {"far_right", 4001 - 7000}, {"middle", 120}};
+    } expected[] = {
+        {"far_left", -4001 + 7000}, {"near_left", -3999}, {"far_right", 4001 - 7000}, {"middle", 120}};
     for (const auto& e : expected)
         EXPECT_NEAR(X(e.name), e.x * k, 0.01f) << e.name;
     // Moved round, they are well inside the limit: the next frames leave them where they are.

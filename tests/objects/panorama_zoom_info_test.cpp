@@ -44,7 +44,7 @@ public:
     <object name="ZoomInfoPanel">
       <Image/>
       <ZoomInfoManager showScrollPage=")") + (scrollPage ? "true" : "false") +
-                                                   R"(" zoomImage="@Canvas/ZoomInfoPanel/Zoom:Image"
+                                                R"(" zoomImage="@Canvas/ZoomInfoPanel/Zoom:Image"
         scrollImage="@Canvas/ZoomInfoPanel/Scroll:Image" zoomText="@Canvas/ZoomInfoPanel/Text:Text"
         nextButton="@Canvas/ZoomInfoPanel/Next:Button" closeButton="@Canvas/ZoomInfoPanel/Close:Button"/>
       <object name="Zoom"><Image/></object>

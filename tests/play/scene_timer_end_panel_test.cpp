@@ -51,7 +51,9 @@ public:
     }
     void TearDown() override { engine::ChannelSdk::SetCurrent(nullptr); }
 
-    static engine::GameObject* Panel() { return engine::GameObject::Find("GUIPanelCanvas")->FindChild("TimerEndPanel"); }
+    static engine::GameObject* Panel() {
+        return engine::GameObject::Find("GUIPanelCanvas")->FindChild("TimerEndPanel");
+    }
     static void Press(const char* button) {
         Panel()->FindChild(std::string("Panel/") + button)->GetComponent<engine::Button>()->onClick.Invoke();
     }
