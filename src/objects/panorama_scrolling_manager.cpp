@@ -11,6 +11,7 @@
 #include "engine/widgets/scroll_rect.h"
 #include "objects/level_controller.h"
 #include "objects/panorama_zoom_surface.h"
+#include "objects/zoom_canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +69,7 @@ void PanoramaScrollingManager::OnDestroy() {
 }
 
 void PanoramaScrollingManager::Start() {
-    if (!endScreen) endScreen = engine::GameObject::Find("EndScreen");
+    if (!endScreen) endScreen = EndDialog();
     if (auto* canvas = engine::GameObject::Find("LevelCanvas"))
         scaler = canvas->GetComponent<engine::CanvasScaler>();
     distance.assign(buttonsArray.size(), 0);
@@ -136,10 +137,9 @@ void PanoramaScrollingManager::ClampVertical() {
     const float clamped = std::clamp(at.y, -offset, offset);
     if (clamped == at.y) return;
     scrollPanel->anchoredPosition = {at.x, clamped};
-    if (auto* scroll = scrollPanel->gameObject()->parent()
-                           ? scrollPanel->gameObject()->parent()->GetComponent<engine::ScrollRect>()
-                           : nullptr)
-        scroll->velocity.y = 0;
+    // The glide stops at the limit instead of pushing against it.
+    engine::GameObject* view = scrollPanel->gameObject()->parent();
+    if (auto* scroll = view ? view->GetComponent<engine::ScrollRect>() : nullptr) scroll->velocity.y = 0;
 }
 
 float PanoramaScrollingManager::WorldPerUnit() const {

@@ -32,7 +32,8 @@ void ZoomActions::InitialZoom(const ActionContext&) {
 
 void ZoomActions::ZoomOut(const ActionContext& context) {
     const auto canvases = CanvasesOfItems();
-    if (canvases.empty()) Debuger::LogWarning("zoomout: the scene has no zoom canvas above its findable objects");
+    if (canvases.empty())
+        Debuger::LogWarning("zoomout: the scene has no zoom canvas above its findable objects");
     // Without a duration the zoom goes back at once.
     const float seconds = context.duration > 0 ? context.duration : 0;
     for (ZoomCanvas* canvas : canvases)

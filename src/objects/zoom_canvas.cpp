@@ -14,6 +14,7 @@
 #include "objects/level_controller.h"
 #include "play/differences_service.h"
 #include "play/panorama_service.h"
+#include "progress/end_game.h"
 
 #include <algorithm>
 
@@ -25,6 +26,16 @@ float MinZoom() {
     return screen ? screen->minZoom : 0.85f;
 }
 
+} // namespace
+
+// The end-of-level dialog: the EndGame's on "GameController"; null in a scene without one.
+engine::GameObject* EndDialog() {
+    auto* controller = engine::GameObject::Find("GameController");
+    auto* end = controller ? controller->GetComponent<EndGame>() : nullptr;
+    return end ? end->dialog.Get() : nullptr;
+}
+
+namespace {
 bool IsPanoramaScene() {
     auto* panorama = engine::FindService<PanoramaService>();
     return panorama && panorama->IsPanorama();
@@ -53,10 +64,7 @@ void ZoomCanvas::Describe(engine::Fields<ZoomCanvas>& f) {
 void ZoomCanvas::Start() {
     if (!canScal) canScal = GetComponent<engine::CanvasScaler>();
     CalculateMinScale();
-    if (!endScreen)
-        if (auto* controller = engine::GameObject::Find("GameController"))
-            if (auto* end = controller->FindChild("EndScreen")) endScreen = end;
-    if (!endScreen) endScreen = engine::GameObject::Find("EndScreen");
+    if (!endScreen) endScreen = EndDialog();
     if (auto* screen = GUIParameters::Instance.Get()) {
         screen_ = screen;
         engine::Ref<ZoomCanvas> self(this);

@@ -23,6 +23,10 @@ namespace game {
 class GUIParameters;
 struct ScreenSizeEventArgs;
 
+// The end-of-level dialog of the scene (the dialog of the EndGame on "GameController"); null
+// when the scene has none.
+engine::GameObject* EndDialog();
+
 class ZoomCanvas : public engine::Behaviour {
 public:
     float horizontalSpeed = 1500;

@@ -122,6 +122,24 @@ TEST_F(PanoramaScrollTest, TheVerticalScrollStaysWithinTheOffset) {
     }
 }
 
+TEST_F(PanoramaScrollTest, TheHintsScrollCentresTheObjectVerticallyWithinTheOffset) {
+    Load();
+    h.Step();
+    const float k = Panorama().kZoom;
+    GameObject* middle = GameObject::Find(std::string(kArt) + "/middle");
+    middle->rectTransform()->anchoredPosition.y = 5000; // far above what the zoom can show
+    Panorama().ScrollToObject(middle, 0.5f, 0.2f);
+    h.StepSeconds(0.15);
+    EXPECT_NEAR(Panorama().scrollPanel->anchoredPosition.x, 0, 1e-3) << "it waits for its delay";
+    h.StepSeconds(0.7);
+    const engine::Vector2 at = Panorama().scrollPanel->anchoredPosition;
+    // The move is not snapped onto its end: it stops a frame's step short of it.
+    EXPECT_NEAR(at.x, -120 * k, 120 * k / 20);
+    EXPECT_NEAR(at.y, -Panorama().offset, Panorama().offset / 20);
+    EXPECT_GE(at.y, -Panorama().offset) << "never past the offset";
+    EXPECT_GT(Panorama().offset, 0);
+}
+
 TEST_F(PanoramaScrollTest, TheSceneIsAPanoramaWhileTheScrollerLives) {
     Load();
     h.Step();

@@ -87,11 +87,13 @@ TEST_F(ZoomCanvasTest, TheWheelGoesDownToTheSmallestZoomButNotWhileTheEndScreenS
 TEST_F(ZoomCanvasTest, APinchZoomsAndHoldsTheStreetStillUntilTheFingersLift) {
     input.mousePresent = false;
     input.BeginFrame();
-    input.touches = {{0, {500, 300}, {0, 0}, engine::TouchPhase::Began}, {1, {600, 300}, {0, 0}, engine::TouchPhase::Began}};
+    input.touches = {{0, {500, 300}, {0, 0}, engine::TouchPhase::Began},
+                     {1, {600, 300}, {0, 0}, engine::TouchPhase::Began}};
     Zoom().Step(input, 1.0f / 45);
     EXPECT_FALSE(Scroll().horizontal) << "two fingers zoom, they do not drag";
     input.BeginFrame();
-    input.touches = {{0, {490, 300}, {-10, 0}, engine::TouchPhase::Moved}, {1, {610, 300}, {10, 0}, engine::TouchPhase::Moved}};
+    input.touches = {{0, {490, 300}, {-10, 0}, engine::TouchPhase::Moved},
+                     {1, {610, 300}, {10, 0}, engine::TouchPhase::Moved}};
     Zoom().Step(input, 1.0f / 45);
     EXPECT_NEAR(Zoom().scaleFactor(), 1.2222f, 1e-3);
     input.BeginFrame();
