@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/widgets/scroll_rect.h"
+#include "objects/panorama_scrolling_manager.h"
 
 namespace game {
 
@@ -32,8 +33,11 @@ void GameButtonsPanel::ScrollMoveToObj(GameObject* hitObj, float delay) {
         Debuger::LogError("VORTANE GameButtonsPanel : ScrollMoveToObj - LevelCanvas == null");
         return;
     }
-    // A panorama moves its scroll panel to the object instead (within its vertical offset);
-    // that comes with the panorama scroller.
+    // A panorama moves its panel to the object instead, vertically within its offset.
+    if (auto* panorama = PanoramaScrollingManager::Instance.Get()) {
+        panorama->ScrollToObject(hitObj, 0.5f, delay);
+        return;
+    }
     engine::RectTransform* rect = hitObj->rectTransform();
     Debuger::Log("VORTANE GameButtonsPanel : ScrollMoveToObj - Pick " + hitObj->name() + " " +
                  Point(rect->position()) + " " + Point(rect->localPosition()));

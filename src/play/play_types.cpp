@@ -7,6 +7,7 @@
 #include "play/game_logic_find.h"
 #include "play/game_logic_find_pair.h"
 #include "play/pick_item.h"
+#include "play/scene_timer_end_panel.h"
 #include "play/task_object_script.h"
 #include "play/text_panel_worker.h"
 #include "rules/action_handlers.h"
@@ -21,6 +22,8 @@ void RegisterPlayTypes(engine::ComponentRegistry& registry) {
     engine::RegisterComponent<PickItem>(registry, "PickItem");
     engine::RegisterComponent<TaskObjectScript>(registry, "TaskObjectScript");
     engine::RegisterComponent<TextPanelWorker>(registry, "TextPanelWorker");
+    // Scene timers: the time-over panel of timed locations.
+    engine::RegisterComponent<SceneTimerEndPanel>(registry, "TimerEndPanel");
     // Every run's action table carries out the actions on findable items.
     ActionHandlers::AddInstaller(&FindActions::Install);
 }

@@ -1,15 +1,20 @@
 #include "tools/autoplay_find_strategy.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
+#include "objects/panorama_scrolling_manager.h"
 #include "play/find_hooks.h"
 #include "play/game_logic_find.h"
 #include "play/pick_item.h"
 #include "rules/game_play_manager.h"
 #include "tools/autoplay_pointer.h"
 #include "tools/autoplay_tap_points.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -62,6 +67,10 @@ AutoplayVerdict AutoplayFindStrategy::Think(AutoplayPointer& pointer, double now
         lookAgainAt_ = now + tapSettleSeconds;
         return AutoplayVerdict::Playing();
     }
+    if (ScrollToAListedObject(*logic, pointer)) {
+        lookAgainAt_ = now + scrollSettleSeconds;
+        return AutoplayVerdict::Playing();
+    }
     const bool waited = now - lastChange_ >= doorPatienceSeconds;
     if (waited && !Unreachable(*logic).empty() && OpenADoor(pointer)) {
         lookAgainAt_ = now + doorSettleSeconds;
@@ -109,6 +118,24 @@ bool AutoplayFindStrategy::TapAListedObject(const GameLogicFind& logic, Autoplay
         if (!point || !pointer.Tap(*point)) continue;
         ++taps_[item->name()];
         return true;
+    }
+    return false;
+}
+
+bool AutoplayFindStrategy::ScrollToAListedObject(const GameLogicFind& logic, AutoplayPointer& pointer) {
+    if (!PanoramaScrollingManager::Instance) return false;
+    const engine::Vector2 middle{static_cast<float>(engine::Screen::width()) / 2,
+                                 static_cast<float>(engine::Screen::height()) / 2};
+    for (const auto& ref : logic.activeItems) {
+        GameObject* item = ref.Get();
+        if (!StillToFind(item) || !AutoplayTapPoints::Visible(item) || AutoplayTapPoints::Point(item))
+            continue;
+        // The world of a screen canvas is in screen pixels: the way from the object to the middle.
+        const engine::Vector2 way = middle - item->rectTransform()->position();
+        const float longest = static_cast<float>(engine::Screen::width()) * dragShare;
+        const engine::Vector2 step{std::clamp(way.x, -longest, longest),
+                                   std::clamp(way.y, -longest, longest) / 2};
+        return pointer.Drag(middle - step * 0.5f, middle + step * 0.5f, dragFrames);
     }
     return false;
 }

@@ -3,8 +3,9 @@
 // find game's objects whose word or outline is listed), taps each listed object at a point of
 // its picture that shows, and, when a listed object cannot be tapped (still hidden behind a
 // door), taps the doors of the room, the passive objects the location's rules answer, one at
-// a time, watching the panel for what changed. It is stuck when nothing changed for a while
-// and nothing is left to try, and says which listed objects it was waiting for.
+// a time, watching the panel for what changed. In a panorama a listed object out of view is
+// first dragged into view, the street moving with the finger as a player's would. It is stuck when nothing
+// changed for a while and nothing is left to try, and says which listed objects it was waiting for.
 #include "tools/autoplay_strategy.h"
 
 #include <map>
@@ -35,6 +36,12 @@ public:
     // Taps of one object (each at another point) without a find before it is given up until
     // the panel changes.
     static constexpr int tapsPerObject = 3;
+    // After a drag of the panorama: its panel glides on a little after the release.
+    static constexpr double scrollSettleSeconds = 0.8;
+    // The longest drag, as a share of the screen width (a longer way takes several).
+    static constexpr float dragShare = 0.4f;
+    // A slow drag: the street glides on only a little after the finger lets go.
+    static constexpr int dragFrames = 40;
 
     AutoplayVerdict Think(AutoplayPointer& pointer, double now) override;
 
@@ -48,6 +55,9 @@ private:
     std::string PanelState(const GameLogicFind& logic) const;
     void NoteProgress(const GameLogicFind& logic, double now);
     bool TapAListedObject(const GameLogicFind& logic, AutoplayPointer& pointer);
+    // In a panorama: drags the street toward the first listed object out of view; false when
+    // the scene is no panorama or every listed object is in view.
+    bool ScrollToAListedObject(const GameLogicFind& logic, AutoplayPointer& pointer);
     bool OpenADoor(AutoplayPointer& pointer);
     // Listed objects not yet found that cannot be tapped now.
     std::vector<engine::GameObject*> Unreachable(const GameLogicFind& logic) const;

@@ -48,6 +48,8 @@ struct Location {
     bool panel = true;
     // More root objects of the location (the parts of the game a test adds).
     std::string roots;
+    // The time-over panel under GUIPanelCanvas (the scene timers' tests give it its buttons).
+    std::string timerEndPanel = R"(<object name="TimerEndPanel"/>)";
 };
 
 class PlayFixture : public ::testing::Test {
@@ -107,7 +109,8 @@ public:
       <object name="TextPanel"><RectTransform anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0"/>)" +
                panel + R"(</object>
     </object>
-    <object name="TimerEndPanel"/>
+    )" + loc.timerEndPanel +
+               R"(
     <object name="Black" active="false"><Image/></object>
   </object>
   <object name="GameController"><GamePlayManager/>

@@ -63,12 +63,14 @@ TEST_F(MapPanelTemplate, TheHousesRoomsAreItsBunchAndTheStubsAreHidden) {
         rooms.push_back(level->currentLevelName);
     }
     EXPECT_EQ(rooms, (std::vector<std::string>{"Workshop", "Kitchen", "Attic", "Library", "Cellar"}));
-    for (int n : {4, 6, 7, 9, 10}) {
+    for (int n : {4, 6, 7, 9, 10})
         EXPECT_FALSE(Button(n)->levelInBunch) << Button(n)->currentLevelName << " has a button of its own";
+    for (int n : {4, 6, 7})
         EXPECT_TRUE(Button(n)->levelIsHiddenDefault) << Button(n)->currentLevelName << " is a stub still";
-    }
-    EXPECT_FALSE(Button(1)->levelIsHiddenDefault);
-    EXPECT_FALSE(Button(2)->levelIsHiddenDefault);
+    // The real locations show as the route says: the Workshop, the Kitchen, the Town Square
+    // and the Clock Tower.
+    for (int n : {1, 2, 9, 10})
+        EXPECT_FALSE(Button(n)->levelIsHiddenDefault) << Button(n)->currentLevelName;
 }
 
 TEST_F(MapPanelTemplate, TheWorkshopsButtonStartsBuildIndexTwo) {
