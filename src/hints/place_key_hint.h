@@ -15,10 +15,10 @@ class KeyTransform;
 class PlaceKeyHint {
 public:
     struct Choice {
-        bool found = false;                    // a free place or a wrong key: the hint is given
-        engine::GameObject* place = nullptr;   // the free place to ring
-        engine::GameObject* item = nullptr;    // the item it waits for (null: nothing is ringed)
-        KeyTransform* wrongKey = nullptr;      // the key to send home
+        bool found = false;                  // a free place or a wrong key: the hint is given
+        engine::GameObject* place = nullptr; // the free place to ring
+        engine::GameObject* item = nullptr;  // the item it waits for (null: nothing is ringed)
+        KeyTransform* wrongKey = nullptr;    // the key to send home
     };
     // `anyPlace`: every place counts, whatever its type (the pairs game); otherwise only
     // active places.

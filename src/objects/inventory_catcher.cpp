@@ -85,10 +85,11 @@ bool InventoryCatcher::AddToInventory(const std::string& repoID) {
 bool InventoryCatcher::AddItemToRepository(const std::string& id, int index, const std::string& image1,
                                            const std::string& image2) {
     const int at = index == -1 ? repoIndex : index;
-    if (at < 0 || static_cast<size_t>(at) >= repoSlots.size() || static_cast<size_t>(at) >= repoItems.size() ||
-        !repoSlots[static_cast<size_t>(at)] || !repoItems[static_cast<size_t>(at)]) {
-        Debuger::LogWarning("REPO_CATCHER : no slot " + std::to_string(at) + " for " + id + " (the inventory has " +
-                            std::to_string(repoSlots.size()) + ")");
+    if (at < 0 || static_cast<size_t>(at) >= repoSlots.size() ||
+        static_cast<size_t>(at) >= repoItems.size() || !repoSlots[static_cast<size_t>(at)] ||
+        !repoItems[static_cast<size_t>(at)]) {
+        Debuger::LogWarning("REPO_CATCHER : no slot " + std::to_string(at) + " for " + id +
+                            " (the inventory has " + std::to_string(repoSlots.size()) + ")");
         return false;
     }
     repoIndex = at;
@@ -170,12 +171,12 @@ GameObject* InventoryCatcher::NearestItem(Vector2 p, float& distance) const {
         if (!item->activeSelf()) continue;
         Vector2 centre;
         if (!ItemInPanel(item, centre)) {
-            Debuger::Log("REPO_CATCHER : item OUT of the repo name=" + item->name() + "  positionInRepo=" +
-                         Number(centre.x) + "," + Number(centre.y));
+            Debuger::Log("REPO_CATCHER : item OUT of the repo name=" + item->name() +
+                         "  positionInRepo=" + Number(centre.x) + "," + Number(centre.y));
             continue;
         }
-        Debuger::Log("REPO_CATCHER : item IN the repo name=" + item->name() + "  positionInRepo=" +
-                     Number(centre.x) + "," + Number(centre.y));
+        Debuger::Log("REPO_CATCHER : item IN the repo name=" + item->name() +
+                     "  positionInRepo=" + Number(centre.x) + "," + Number(centre.y));
         const float d = Vector2::Distance(centre, p);
         if (d < distance) {
             distance = d;
@@ -232,8 +233,8 @@ void InventoryCatcher::OnPointerEnter(engine::PointerEventData& data) {
 
 void InventoryCatcher::Update() {
     const auto& input = engine::InputState::Current();
-    if (!input.mousePresent && input.touchCount() > 0 && input.touches.front().phase == engine::TouchPhase::Ended &&
-        movingObj)
+    if (!input.mousePresent && input.touchCount() > 0 &&
+        input.touches.front().phase == engine::TouchPhase::Ended && movingObj)
         Release();
     if (!time || endGame) return;
     AdvanceClock(engine::Time::deltaTime());
@@ -276,7 +277,8 @@ void InventoryCatcher::CheckKeysAtPosition() {
 void InventoryCatcher::BlockHash() {
     for (const auto& slot : slots) {
         const auto* place = slot ? slot->GetComponent<PlaceKeysController>() : nullptr;
-        if (KeyTransform* key = place ? KeyOf(place->keyAtThePlace.Get()) : nullptr) key->isTargetable = false;
+        if (KeyTransform* key = place ? KeyOf(place->keyAtThePlace.Get()) : nullptr)
+            key->isTargetable = false;
     }
 }
 

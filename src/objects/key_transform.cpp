@@ -221,7 +221,8 @@ void KeyTransform::EndKeyDrag() {
     }
     Unplug(true);
     if (auto* place = PlaceOf(target)) {
-        KeyTransform* other = place->keyAtThePlace ? place->keyAtThePlace->GetComponent<KeyTransform>() : nullptr;
+        KeyTransform* other =
+            place->keyAtThePlace ? place->keyAtThePlace->GetComponent<KeyTransform>() : nullptr;
         if (other && other != this) other->BackToStart();
         place->keyAtThePlace = gameObject();
     }

@@ -26,14 +26,16 @@ bool HoldsItsKey(const PlaceKeysController& place) {
 // A key the player could pick up now: at rest in its slot.
 bool ReadyInItsSlot(const GameObject* item) {
     const auto* key = item->GetComponent<KeyTransform>();
-    return key && key->isTargetable && !key->checkPress && key->repoSlot && item->parent() == key->repoSlot.Get();
+    return key && key->isTargetable && !key->checkPress && key->repoSlot &&
+           item->parent() == key->repoSlot.Get();
 }
 
 // The middle of a place on the screen (places are see-through, so no tap point finds them).
 engine::Vector2 ScreenCentre(const GameObject* place) {
     const auto* image = place->GetComponent<engine::Image>();
     const engine::Camera* camera = image ? image->canvasCamera() : nullptr;
-    return engine::RectTransformUtility::WorldToScreenPoint(camera, place->rectTransform()->WorldBounds().center());
+    return engine::RectTransformUtility::WorldToScreenPoint(camera,
+                                                            place->rectTransform()->WorldBounds().center());
 }
 
 } // namespace
@@ -48,7 +50,8 @@ std::string AutoplayInventoryStrategy::BoardState(const InventoryCatcher& invent
     return state;
 }
 
-bool AutoplayInventoryStrategy::NextDrag(const InventoryCatcher& inventory, GameObject*& key, GameObject*& place) {
+bool AutoplayInventoryStrategy::NextDrag(const InventoryCatcher& inventory, GameObject*& key,
+                                         GameObject*& place) {
     for (const auto& slot : inventory.slots) {
         const auto* controller = slot ? slot->GetComponent<PlaceKeysController>() : nullptr;
         if (!controller || !controller->IsActive() || HoldsItsKey(*controller)) continue;
@@ -69,6 +72,8 @@ AutoplayVerdict AutoplayInventoryStrategy::Think(AutoplayPointer& pointer, doubl
     if (!inventory || inventory->slots.empty() || !logic) return find_.Think(pointer, now);
     if (FindHooks::IsEndDialogOpen()) return AutoplayVerdict::Finished();
     if (!AutoplayFindStrategy::LocationEnded(*logic)) return find_.Think(pointer, now);
+    if (listDoneAt_ < 0) listDoneAt_ = now;
+    if (now - listDoneAt_ < listDoneSettleSeconds) return AutoplayVerdict::Playing();
     const std::string state = BoardState(*inventory) + (inventory->endGame ? "ending" : "");
     if (state != boardState_ || lastChange_ < 0) {
         boardState_ = state;

@@ -20,6 +20,9 @@ class AutoplayInventoryStrategy : public AutoplayStrategy {
 public:
     // After a drop: the key flies to its place at 30 units a frame, then settles.
     static constexpr double dropSettleSeconds = 1.5;
+    // After the list is done: the panel's last word goes and the drag tutorial shows first. A
+    // record replayed at a slightly other frame time still finds the strip open for drags.
+    static constexpr double listDoneSettleSeconds = 1;
     // Nothing changed on the board for this long with nothing left to drag: stuck.
     static constexpr double stuckAfterSeconds = 20;
 
@@ -29,12 +32,14 @@ public:
     static std::string BoardState(const InventoryCatcher& inventory);
     // The next drag: a place still without the key it waits for, and that key lying in its
     // slot ready to be picked up; false when there is none.
-    static bool NextDrag(const InventoryCatcher& inventory, engine::GameObject*& key, engine::GameObject*& place);
+    static bool NextDrag(const InventoryCatcher& inventory, engine::GameObject*& key,
+                         engine::GameObject*& place);
 
 private:
     AutoplayFindStrategy find_;
     std::string boardState_;
     double lastChange_ = -1;
+    double listDoneAt_ = -1;
     double lookAgainAt_ = 0;
 };
 

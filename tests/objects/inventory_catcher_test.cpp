@@ -59,7 +59,8 @@ TEST_F(InventoryFixture, AdditionsFillTheSlotsInOrderFromWhereTheLastOneWent) {
         EXPECT_EQ(accepted, c.accepted);
         EXPECT_EQ(ShownSlots(), c.shown);
         const int first = c.shown.front();
-        EXPECT_EQ(Slot(first)->GetChild(0)->name(), c.additions.front().first) << "the item takes its identity";
+        EXPECT_EQ(Slot(first)->GetChild(0)->name(), c.additions.front().first)
+            << "the item takes its identity";
         EXPECT_EQ(Slot(first)->GetChild(0)->GetComponent<game::KeyTransform>()->index, first);
     }
 }
@@ -205,7 +206,8 @@ TEST_F(InventoryFixture, ARuleForTheHashedBoardTakesTheEndingOver) {
     StandInEndScreen end;
     Cellar cellar = TwoPlaces();
     cellar.hashed = true;
-    cellar.rules = R"(<rule event="didLastHashPutOnPlace" scene="" cancelstd="yes"><action type="setflag" actor="board_done"/></rule>)";
+    cellar.rules =
+        R"(<rule event="didLastHashPutOnPlace" scene="" cancelstd="yes"><action type="setflag" actor="board_done"/></rule>)";
     game::InventoryCatcher& inventory = Open(cellar);
     testing_support::ScopedService<game::EndScreenService> bound(&end);
     inventory.AddItemToRepository("red", -1);
@@ -270,7 +272,8 @@ TEST_F(InventoryFixture, InventoryConditionsAnswerFromTheBoard) {
 
 TEST_F(InventoryFixture, TheRulesPutObjectsIntoTheInventory) {
     Cellar cellar = TwoPlaces();
-    cellar.rules = R"(<rule event="tapped" item="dust" scene="" cancelstd="yes"><action type="torepo" actor="red"/><action type="torepo"/></rule>)";
+    cellar.rules =
+        R"(<rule event="tapped" item="dust" scene="" cancelstd="yes"><action type="torepo" actor="red"/><action type="torepo"/></rule>)";
     game::InventoryCatcher& inventory = Open(cellar);
     auto* rules = game::GamePlayManager::Instance.Get();
     ASSERT_NE(rules, nullptr);
@@ -278,7 +281,8 @@ TEST_F(InventoryFixture, TheRulesPutObjectsIntoTheInventory) {
     h.Step(3);
     EXPECT_EQ(ShownSlots(), (std::vector<int>{0, 1}));
     EXPECT_TRUE(inventory.IsObjectInRepo("red"));
-    EXPECT_TRUE(inventory.IsObjectInRepo("dust")) << "without an actor the object that raised the rule goes in";
+    EXPECT_TRUE(inventory.IsObjectInRepo("dust"))
+        << "without an actor the object that raised the rule goes in";
 }
 
 } // namespace objects_test

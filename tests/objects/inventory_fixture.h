@@ -64,8 +64,10 @@ public:
         h.WriteContent("Scenes/MainMenu.xml", R"(<scene name="MainMenu"><object name="Root"/></scene>)");
         h.WriteContent("Scenes/LoadScreen.xml", R"(<scene name="LoadScreen"><object name="Root"/></scene>)");
         h.WriteContent("Resources/Images/Map/gamemap.xml", R"(<gamemap><location name="Cellar"/></gamemap>)");
-        h.WriteContent("Resources/Levels/Cellar.xml", R"(<scene name="Cellar" game_type="list" items_to_find="1"/>)");
-        h.WriteContent("Resources/Images/Cellar/gameplay.xml", "<gameplay>\n" + cellar.rules + "\n</gameplay>\n");
+        h.WriteContent("Resources/Levels/Cellar.xml",
+                       R"(<scene name="Cellar" game_type="list" items_to_find="1"/>)");
+        h.WriteContent("Resources/Images/Cellar/gameplay.xml",
+                       "<gameplay>\n" + cellar.rules + "\n</gameplay>\n");
         h.WriteContent("Scenes/Cellar.xml", Scene(cellar));
     }
 
@@ -79,7 +81,8 @@ public:
 )";
         std::string slots;
         for (const auto& p : cellar.places) {
-            s << "        <object name=\"" << p.name << "\"><RectTransform anchorMin=\"0 0\" anchorMax=\"0 0\" "
+            s << "        <object name=\"" << p.name
+              << "\"><RectTransform anchorMin=\"0 0\" anchorMax=\"0 0\" "
               << "anchoredPosition=\"" << p.x << " " << p.y << "\" sizeDelta=\"40 40\"/><Image/>"
               << "<PlaceKeysController type=\"active\" waitID=\"" << p.waits << "\" acceptID=\"" << p.accepts
               << "\"/></object>\n";
@@ -92,8 +95,8 @@ public:
     <object name="Hud"><RectTransform anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0"/>
       <object name="Repo"><RectTransform anchorMin="0 0" anchorMax="0 0" pivot="0 0" sizeDelta="800 100"/><Image/>
         <InventoryCatcher isHashed=")"
-          << (cellar.hashed ? "true" : "false") << "\" slots=\"" << slots << "\"" << (cellar.clock ? " time=\"@Clock\"" : "")
-          << " repoSlots=\"";
+          << (cellar.hashed ? "true" : "false") << "\" slots=\"" << slots << "\""
+          << (cellar.clock ? " time=\"@Clock\"" : "") << " repoSlots=\"";
         for (int i = 0; i < slotCount; ++i)
             s << (i ? " " : "") << "@GUIPanelCanvas/Hud/Repo/S" << i;
         s << "\" repoItems=\"";
@@ -110,8 +113,7 @@ public:
   </object>
   <object name="Clock"><Text/></object>
   <object name="GameController"><GamePlayManager/>)";
-        if (cellar.findGame)
-            s << R"(<GameLogicFind needItems="@LevelCanvas/BackgroundArt/lamp"/>)";
+        if (cellar.findGame) s << R"(<GameLogicFind needItems="@LevelCanvas/BackgroundArt/lamp"/>)";
         s << "</object>\n</scene>";
         return s.str();
     }
@@ -152,7 +154,9 @@ public:
         h.StepSeconds(1.5);
     }
 
-    static engine::Vector2 Centre(const std::string& place) { return PlaceObject(place)->rectTransform()->position(); }
+    static engine::Vector2 Centre(const std::string& place) {
+        return PlaceObject(place)->rectTransform()->position();
+    }
 
     bool Flag(const std::string& name) const {
         auto* rules = game::GamePlayManager::Instance.Get();

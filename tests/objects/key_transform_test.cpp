@@ -36,8 +36,16 @@ TEST_F(InventoryFixture, AReleasedKeyGoesWhereTheBoardTakesIt) {
         {"a place that does not accept it sends it home", "red", {540, 300}, "c", ""},
         {"near a place that accepts but does not wait for it", "red", {440, 300}, "", "b"},
         {"far from every place, over none", "red", {300, 100}, "", ""},
-        {"over one place and near one that accepts it while the other does not", "gold", {530, 300}, "b", "c"},
-        {"over a place that accepts it, near a waiting one: the place under the pointer", "blue", {410, 300}, "a", "a"},
+        {"over one place and near one that accepts it while the other does not",
+         "gold",
+         {530, 300},
+         "b",
+         "c"},
+        {"over a place that accepts it, near a waiting one: the place under the pointer",
+         "blue",
+         {410, 300},
+         "a",
+         "a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,8 +126,10 @@ TEST_F(InventoryFixture, ARuleAnsweringThePlacementSkipsTheCompletionCheck) {
         bool ends;
     };
     const Case cases[] = {
-        {R"(<rule event="didPlugIntoSlot" item="a" scene="" cancelstd="yes"><action type="setflag" actor="plugged"/></rule>)", false},
-        {R"(<rule event="didPlugIntoSlot" item="a" scene=""><action type="setflag" actor="plugged"/></rule>)", true},
+        {R"(<rule event="didPlugIntoSlot" item="a" scene="" cancelstd="yes"><action type="setflag" actor="plugged"/></rule>)",
+         false},
+        {R"(<rule event="didPlugIntoSlot" item="a" scene=""><action type="setflag" actor="plugged"/></rule>)",
+         true},
     };
     for (const Case& c : cases) {
         Cellar cellar;
@@ -138,7 +148,8 @@ TEST_F(InventoryFixture, OnAHashedBoardEnteringAWaitingPlaceSnapsTheKeyThere) {
     Cellar cellar;
     cellar.places = {{"a", 300, 300, "red", ""}, {"b", 420, 300, "blue", "red blue"}};
     cellar.hashed = true;
-    cellar.rules = R"(<rule event="didPutOnPlace" item="a" scene=""><action type="setflag" actor="put_a"/></rule>)";
+    cellar.rules =
+        R"(<rule event="didPutOnPlace" item="a" scene=""><action type="setflag" actor="put_a"/></rule>)";
     game::InventoryCatcher& inventory = Open(cellar);
     inventory.AddItemToRepository("red", -1);
     h.Step();
