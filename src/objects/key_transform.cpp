@@ -36,11 +36,18 @@ PlaceKeysController* PlaceOf(const GameObject* object) {
     return object ? object->GetComponent<PlaceKeysController>() : nullptr;
 }
 
-// Re-parents `object` under `parent`, keeping where it is on the screen.
+// Re-parents `object` under `parent`, keeping where it is on the screen and how large it is
+// there: anchored at one point of the new parent, sized to what it measured before.
 void MoveUnder(GameObject* object, GameObject* parent) {
+    engine::RectTransform* rect = object->rectTransform();
     const Vector2 world = WorldOf(object);
+    const Vector2 worldSize = Vector2::Scale(rect->size(), rect->lossyScale());
     object->SetParent(parent);
-    object->rectTransform()->SetPosition(world);
+    const Vector2 parentScale = parent->rectTransform()->lossyScale();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->sizeDelta = {parentScale.x != 0 ? worldSize.x / parentScale.x : worldSize.x,
+                       parentScale.y != 0 ? worldSize.y / parentScale.y : worldSize.y};
+    rect->SetPosition(world);
 }
 
 // Anchors the key inside its new parent with no offsets: `inset` 0.1 fills the middle of a

@@ -204,3 +204,28 @@ TEST_F(InventoryFixture, AFlightStartedDuringAnotherDoesNotMoveTheKey) {
 }
 
 } // namespace objects_test
+
+namespace objects_test {
+
+TEST_F(InventoryFixture, AKeyKeepsItsSizeOnTheScreenWhenPickedUpAndCoversThePlaceItSettlesOn) {
+    game::InventoryCatcher& inventory = Open(Row());
+    inventory.AddItemToRepository("red", -1);
+    h.Step();
+    game::KeyTransform* key = Key("red");
+    const engine::Rect inSlot = key->rectTransform()->WorldBounds();
+    key->BeginKeyDrag();
+    const engine::Rect dragged = key->rectTransform()->WorldBounds();
+    EXPECT_NE(key->gameObject()->parent(), Slot(0)) << "out of the strip's grid";
+    EXPECT_NEAR(dragged.width, inSlot.width, 0.01f);
+    EXPECT_NEAR(dragged.height, inSlot.height, 0.01f);
+    EXPECT_NEAR(dragged.center().x, inSlot.center().x, 0.01f);
+    EXPECT_NEAR(dragged.center().y, inSlot.center().y, 0.01f);
+    key->mouseOverPosition = PlaceObject("a");
+    Release(*key, Centre("a"));
+    const engine::Rect place = PlaceObject("a")->rectTransform()->WorldBounds();
+    const engine::Rect settled = key->rectTransform()->WorldBounds();
+    EXPECT_NEAR(settled.width, place.width, 0.01f);
+    EXPECT_NEAR(settled.center().x, place.center().x, 0.01f);
+}
+
+} // namespace objects_test
