@@ -109,6 +109,9 @@ public:
     void OnHitButton();
     // Rings the object for lassoSeconds; with moveScroll the view scrolls to it first;
     // resizeForRepository stretches the ring over 140 % of an object that is not findable.
+    // After the last find in a location with an inventory: a free place and the key it waits
+    // for are ringed, or a key on the wrong place goes home; false when neither is there.
+    bool HintPlaceAndKey(bool anyPlace);
     void DoHintObj(engine::GameObject* objToBeHinted, bool moveScroll, bool resizeForRepository);
     // Scrolls the scene view so that the object comes into view, after `delay` seconds.
     void ScrollMoveToObj(engine::GameObject* hitObj, float delay);

@@ -21,6 +21,10 @@
 #include "hints/puzzle_piece_hint.h"
 #include "objects/game_logic_puzzle.h"
 #include "play/game_logic_difference.h"
+#include "hints/place_key_hint.h"
+#include "objects/inventory_catcher.h"
+#include "objects/key_transform.h"
+#include "objects/place_keys_controller.h"
 #include "play/game_logic_find.h"
 #include "play/game_logic_find_pair.h"
 #include "play/pick_item.h"
@@ -114,16 +118,31 @@ bool GameButtonsPanel::HintFindItem(GameLogicFind& logic) {
         DoHintObj(hintObj.Get(), true, false);
         return true;
     }
-    // Nothing listed is left: the objects the rules put aside for the hint system. (Places
-    // that take keys, and keys in the wrong place, join here with the inventory.)
+    // Nothing listed is left: the objects the rules put aside for the hint system (places
+    // that take keys are the board's, below).
     for (const auto& item : logic.activatedItems) {
-        if (!item) continue;
+        if (!item || item->GetComponent<PlaceKeysController>()) continue;
         useHints = true;
         hintObj = item;
         DoHintObj(item.Get(), true, false);
         return true;
     }
-    return false;
+    return HintPlaceAndKey(false);
+}
+
+bool GameButtonsPanel::HintPlaceAndKey(bool anyPlace) {
+    const InventoryCatcher* inventory = InventoryCatcher::Instance();
+    if (!inventory) return false;
+    const PlaceKeyHint::Choice choice = PlaceKeyHint::Choose(*inventory, anyPlace);
+    if (!choice.found) return false;
+    useHints = true;
+    if (choice.place && choice.item) {
+        DoHintObj(choice.place, true, false);
+        // The item's ring is stretched over its slot: 140 % of the item.
+        DoHintObj(choice.item, false, true);
+    }
+    if (choice.wrongKey) choice.wrongKey->BackToStart();
+    return true;
 }
 
 void GameButtonsPanel::DoHintObj(GameObject* objToBeHinted, bool moveScroll, bool resizeForRepository) {

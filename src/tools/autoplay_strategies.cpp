@@ -4,6 +4,7 @@
 #include "tools/autoplay_find_strategy.h"
 #include "tools/autoplay_puzzle_strategy.h"
 #include "tools/autoplay_pairs_strategy.h"
+#include "tools/autoplay_inventory_strategy.h"
 
 #include <array>
 #include <string_view>
@@ -21,9 +22,10 @@ struct Entry {
     std::unique_ptr<AutoplayStrategy> (*make)();
 };
 
-// The words list and the outlines list play alike: the task panel names what to tap.
+// The words list and the outlines list play alike: the task panel names what to tap. A words
+// list with an inventory (the Cellar) then drags its keys onto their places.
 constexpr std::array<Entry, 7> strategies = {{
-    {"list", &Make<AutoplayFindStrategy>},
+    {"list", &Make<AutoplayInventoryStrategy>},
     {"contour", &Make<AutoplayFindStrategy>},
     {"", &Make<AutoplayFindStrategy>},
     // The puzzles: drag pieces onto one another, or tap them round.

@@ -21,6 +21,7 @@ std::string SpriteName(const std::string& path) {
 void PictureCheck::Run(const CheckContext& c) {
     std::set<std::string> used = c.index.pictures;
     CheckContours(c, used);
+    CheckInventoryPictures(c, used);
     CheckAnimations(c, used);
     WarnUnused(c, used);
 }
@@ -43,6 +44,22 @@ void PictureCheck::CheckContours(const CheckContext& c, std::set<std::string>& u
                                                "\", which is missing (it would show the word)");
         }
     }
+}
+
+// A found object with a repoID shows Images/Repository/<repoID> in its inventory slot.
+void PictureCheck::CheckInventoryPictures(const CheckContext& c, std::set<std::string>& used) {
+    for (const SceneFacts* scene : c.index.AllFacts())
+        for (const auto& findable : scene->findables) {
+            if (findable.repoID.empty()) continue;
+            const std::string picture = "Images/Repository/" + findable.repoID;
+            if (ContentPaths::PictureExists(picture)) {
+                used.insert(picture);
+                continue;
+            }
+            c.report.Error(findable.place, "found, \"" + findable.object +
+                                               "\" goes into the inventory, whose slot shows " + picture +
+                                               ", which is missing");
+        }
 }
 
 void PictureCheck::CheckAnimations(const CheckContext& c, std::set<std::string>& used) {

@@ -15,6 +15,7 @@ public:
 
 private:
     static void CheckContours(const CheckContext& c, std::set<std::string>& used);
+    static void CheckInventoryPictures(const CheckContext& c, std::set<std::string>& used);
     static void CheckAnimations(const CheckContext& c, std::set<std::string>& used);
     static void WarnUnused(const CheckContext& c, const std::set<std::string>& used);
 };

@@ -21,6 +21,7 @@ struct FindableFact {
     std::string itemName;
     std::string sprite; // resource path of its picture; empty when it has none
     CheckPlace place;   // the PickItem
+    std::string repoID; // found, it goes into the inventory under this identity; empty: it flies away
 };
 
 // One object a list of the find logic names.

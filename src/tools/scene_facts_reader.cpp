@@ -92,7 +92,7 @@ private:
         if (!object.CompareTag("Items")) return;
         auto* image = object.GetComponent<engine::Image>();
         std::string sprite = image && image->sprite ? image->sprite->texturePath : std::string();
-        facts_.findables.push_back({object.name(), pick.itemName, sprite, PlaceOf(pick)});
+        facts_.findables.push_back({object.name(), pick.itemName, sprite, PlaceOf(pick), pick.repoID});
     }
 
     void NoteFindLogic(const GameLogicFind& logic) {

@@ -100,6 +100,14 @@ void GUIPanelResizer::Describe(engine::Fields<GUIPanelResizer>& f) {
         .field("taskPanelVerticalOffset", &GUIPanelResizer::taskPanelVerticalOffset);
 }
 
+void GUIPanelResizer::Awake() {
+    engine::ProvideService<InventoryLayoutService>(this, this);
+}
+
+void GUIPanelResizer::ResizeRepository() {
+    LayoutTaskPanel(LayoutRepository());
+}
+
 void GUIPanelResizer::Start() {
     if (!LevelPanel) LevelPanel = engine::GameObject::Find("LevelPanel");
     if (GUIParameters::Instance) {
@@ -115,6 +123,7 @@ void GUIPanelResizer::Start() {
 }
 
 void GUIPanelResizer::OnDestroy() {
+    engine::WithdrawService<InventoryLayoutService>(this);
     if (GUIParameters::Instance && listenerId_ != 0)
         GUIParameters::Instance->ScreenSizeChanged.RemoveListener(listenerId_);
     listenerId_ = 0;

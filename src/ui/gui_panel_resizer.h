@@ -8,6 +8,7 @@
 #include "engine/base/math_types.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "objects/inventory_layout_service.h"
 
 #include <functional>
 #include <optional>
@@ -23,7 +24,7 @@ namespace game {
 class GUIParameters;
 struct ScreenSizeEventArgs;
 
-class GUIPanelResizer : public engine::Behaviour, public IClientEventListener {
+class GUIPanelResizer : public engine::Behaviour, public IClientEventListener, public InventoryLayoutService {
 public:
     // --- scene objects ---
     engine::Ref<engine::GameObject> MenuImage; // the menu button
@@ -88,6 +89,7 @@ public:
     bool firstTime = true;
 
     static void Describe(engine::Fields<GUIPanelResizer>& f);
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void OnClientEventHandler(ClientEventType type, const ClientEventParams& param) override;
@@ -101,6 +103,10 @@ public:
     float BottomPanelFraction(float heightInInches) const;
     // Canvas units of a screen's height at the reference width of 800.
     static float CanvasHeight(float screenWidth, float screenHeight);
+
+    // The inventory strip and the task panel beside it, after the inventory showed or hid a
+    // slot (InventoryLayoutService).
+    void ResizeRepository() override;
 
     // Shows the player's hint count next to the hint button (hidden at 0).
     void UpdateHintCount();

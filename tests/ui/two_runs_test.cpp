@@ -99,8 +99,8 @@ TEST(TwoRuns, TheSecondRunSeesNoneOfTheFirstsStateServicesOrObjects) {
     EXPECT_EQ(engine::GameObject::Find("GameController"), nullptr);
     EXPECT_EQ(engine::FindService<game::SoundService>(), nullptr);
     EXPECT_EQ(engine::FindService<game::FindProgressService>(), nullptr);
-    EXPECT_TRUE(game::ActionHandlers::Get().IsPending(ActType::AT_ToRepo))
-        << "the first run's handler is gone";
+    EXPECT_FALSE(game::ActionHandlers::Get().IsPending(ActType::AT_ToRepo))
+        << "the inventory's torepo is installed afresh, not the first run's handler";
     EXPECT_FALSE(game::ActionHandlers::Get().IsPending(ActType::AT_Activate))
         << "the find actions are installed";
     EXPECT_EQ(game::TaskObjectScript::CurrentWording(), Wording::Find);
@@ -119,7 +119,14 @@ TEST(TwoRuns, TheSecondRunSeesNoneOfTheFirstsStateServicesOrObjects) {
     auto* player = engine::FindService<game::SoundService>();
     EXPECT_TRUE(player && player != &sounds) << "this run's own audio manager plays, not the first run's";
     EXPECT_EQ(sounds.played.size(), 1u);
-    EXPECT_EQ(repoActions, 0);
+    // torepo in this run goes to this run's table (the Workshop has no inventory: nothing).
+    auto* rules = game::GamePlayManager::Instance.Get();
+    ASSERT_NE(rules, nullptr);
+    const game::GPAct act(
+        game::GPAction(ActType::AT_ToRepo, std::string("key"), game::GPAction::SoundType::ST_None, 0), "",
+        nullptr);
+    game::ActionHandlers::Get().Run({*rules, act, "key", nullptr});
+    EXPECT_EQ(repoActions, 0) << "the first run's handler is gone";
 }
 
 } // namespace
