@@ -2,9 +2,9 @@
 
 #include "tools/autoplay_differences_strategy.h"
 #include "tools/autoplay_find_strategy.h"
-#include "tools/autoplay_puzzle_strategy.h"
-#include "tools/autoplay_pairs_strategy.h"
 #include "tools/autoplay_inventory_strategy.h"
+#include "tools/autoplay_pairs_strategy.h"
+#include "tools/autoplay_puzzle_strategy.h"
 
 #include <array>
 #include <string_view>
