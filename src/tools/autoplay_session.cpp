@@ -169,7 +169,9 @@ AutoplayResult AutoplaySession::PlayLoaded(const std::string& location) {
             away = false;
             strategy = AutoplayStrategies::For(kind);
         }
-        if (TapHintButton(start)) {
+        // An advert that shows over the location (one asked for on the map a second before)
+        // takes every tap until it goes: no strategy taps into it.
+        if (AdvertShowing() || TapHintButton(start)) {
             if (!Step()) return result;
             ++result.frames;
             continue;

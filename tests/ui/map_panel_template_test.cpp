@@ -65,11 +65,9 @@ TEST_F(MapPanelTemplate, TheHousesRoomsAreItsBunchAndTheStubsAreHidden) {
     EXPECT_EQ(rooms, (std::vector<std::string>{"Workshop", "Kitchen", "Attic", "Library", "Cellar"}));
     for (int n : {4, 6, 7, 9, 10})
         EXPECT_FALSE(Button(n)->levelInBunch) << Button(n)->currentLevelName << " has a button of its own";
-    for (int n : {4, 6, 7})
-        EXPECT_TRUE(Button(n)->levelIsHiddenDefault) << Button(n)->currentLevelName << " is a stub still";
-    // The real locations show as the route says: the Workshop, the Kitchen, the Town Square
-    // and the Clock Tower.
-    for (int n : {1, 2, 9, 10})
+    EXPECT_TRUE(Button(4)->levelIsHiddenDefault) << "Harbour Street is a stub still";
+    // The real locations show as the route says, locked until it reaches them.
+    for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10})
         EXPECT_FALSE(Button(n)->levelIsHiddenDefault) << Button(n)->currentLevelName;
 }
 
