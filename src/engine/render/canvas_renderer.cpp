@@ -150,13 +150,24 @@ void CanvasRenderer::Summarize(const DrawList& list) {
             items_.push_back({{}, Key(seed).Add(commandClip_).value()});
         } else if (const auto* quad = std::get_if<QuadCommand>(&command)) {
             items_.push_back(Summary(*quad, seed));
-            keeper.Keep(SourceOf(*quad), quad->local, quad->placement, quad->color);
         } else if (const auto* fan = std::get_if<FanCommand>(&command)) {
             items_.push_back(Summary(*fan, list, seed));
         } else {
             items_.push_back(Summary(std::get<TextCommand>(command), seed, keeper));
         }
     }
+    KeepCopies(list, keeper);
+}
+
+// The copies of pictures already decoded are made first, those still decoding after them: a
+// new scene's first frame does its other work while its large background still decodes.
+void CanvasRenderer::KeepCopies(const DrawList& list, QuadBatch& keeper) {
+    for (bool ready : {true, false})
+        for (const DrawCommand& command : list.commands()) {
+            const auto* quad = std::get_if<QuadCommand>(&command);
+            if (!quad || (quad->texture.empty() || textures_.Ready(quad->texture)) != ready) continue;
+            keeper.Keep(SourceOf(*quad), quad->local, quad->placement, quad->color);
+        }
 }
 
 PixelRect CanvasRenderer::Bounds(Rect local, const DrawPlacement& at) const {

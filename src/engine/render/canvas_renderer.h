@@ -65,6 +65,7 @@ private:
     void DrawChanges(const DrawList& list, Color background);
     // One item for each command of `list` (clips too, with no pixels).
     void Summarize(const DrawList& list);
+    void KeepCopies(const DrawList& list, QuadBatch& keeper);
     DrawnItem Summary(const QuadCommand& quad, std::uint64_t seed) const;
     DrawnItem Summary(const FanCommand& fan, const DrawList& list, std::uint64_t seed) const;
     DrawnItem Summary(const TextCommand& text, std::uint64_t seed, QuadBatch& keeper);

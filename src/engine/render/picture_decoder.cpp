@@ -164,6 +164,11 @@ DecodedPicture PictureDecoder::Take(const Ticket& job) {
     return out;
 }
 
+bool PictureDecoder::Done(const Ticket& job) const {
+    std::lock_guard lock(mutex_);
+    return job->state == Job::State::Done;
+}
+
 PictureDecoder::Ticket PictureDecoder::NextQueued() {
     for (const Ticket& t : queue_)
         if (t->state == Job::State::Queued) return t;

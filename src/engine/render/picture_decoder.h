@@ -45,6 +45,8 @@ public:
     void StartBatch();
     // The files queued and not yet started, in the order the workers will take them.
     std::vector<std::filesystem::path> Pending() const;
+    // Whether the picture is decoded and can be taken without waiting.
+    bool Done(const Ticket& ticket) const;
     // The decoded picture, waiting for a worker busy with it; each ticket is taken once.
     DecodedPicture Take(const Ticket& ticket);
 

@@ -149,6 +149,11 @@ SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) {
     return SDL_CreateTextureFromSurface(renderer_, surface);
 }
 
+bool TextureCache::Ready(std::string_view path) {
+    Entry* e = Find(path);
+    return !e || e->decoded || (e->decoding && decoder_.Done(e->decoding));
+}
+
 std::vector<std::string> TextureCache::loadedPaths() const {
     std::vector<std::string> out;
     for (auto& entry : entries_)

@@ -44,6 +44,9 @@ public:
     // for are let go (a picture asked for again is decoded again), so playing location after
     // location holds at most two scenes' pictures.
     void StartBatch();
+    // Whether the picture's pixels are there without waiting for a decoder (also when it is
+    // missing: there is nothing to wait for).
+    bool Ready(std::string_view path);
     // A 1x1 white texture, for images without a sprite.
     SDL_Texture* White();
     int loadedCount() const { return static_cast<int>(entries_.size()); }
