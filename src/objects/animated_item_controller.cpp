@@ -118,9 +118,10 @@ void AnimatedItemController::FollowScreenSize() {
     GUIParameters* screen = GUIParameters::Instance.Get();
     if (!screen || screenListener_) return;
     engine::Ref<AnimatedItemController> self(this);
-    screenListener_ = screen->ScreenSizeChanged.AddListener([self](GUIParameters*, const ScreenSizeEventArgs&) {
-        if (self) self->AdjustZooming();
-    });
+    screenListener_ =
+        screen->ScreenSizeChanged.AddListener([self](GUIParameters*, const ScreenSizeEventArgs&) {
+            if (self) self->AdjustZooming();
+        });
 }
 
 // Zoom -----------------------------------------------------------------------------------------
@@ -153,7 +154,9 @@ void AnimatedItemController::AdjustZooming() {
             ScaleEdges(textRect, kZoom);
         }
     }
-    if (thisText) thisText->resizeTextMaxSize = static_cast<int>(static_cast<float>(thisText->resizeTextMaxSize) * kZoom);
+    if (thisText)
+        thisText->resizeTextMaxSize =
+            static_cast<int>(static_cast<float>(thisText->resizeTextMaxSize) * kZoom);
 }
 
 void AnimatedItemController::SetPositionOffset(float value) {

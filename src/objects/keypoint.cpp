@@ -22,8 +22,9 @@ int Keypoint::Steps(int frameRate) const {
 
 std::string Keypoint::Describe() const {
     return "deltaTime: " + Num(deltaTime) + "; scale: " + Num(scale) + "; alpha:" + Num(alpha) + "; pos: (" +
-           Num(pos.x) + ", " + Num(pos.y) + ", " + Num(pos.z) + "); isDeltaDistanceX: " +
-           std::to_string(isDeltaDistanceX) + "; isDeltaDistanceY: " + std::to_string(isDeltaDistanceY) +
+           Num(pos.x) + ", " + Num(pos.y) + ", " + Num(pos.z) +
+           "); isDeltaDistanceX: " + std::to_string(isDeltaDistanceX) +
+           "; isDeltaDistanceY: " + std::to_string(isDeltaDistanceY) +
            "; isFixed: " + (isFixed ? "True" : "False") + "; order: " + std::to_string(order) +
            "; rotate: " + Num(rotate) + "; image: " + image + "; sound: " + sound +
            "; isLoopSound: " + (isLoopSound ? "True" : "False") + "; soundVolume: " + Num(soundVolume);

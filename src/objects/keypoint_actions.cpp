@@ -24,7 +24,9 @@ public:
 
 class FadeStopsAnimation : public FadeParticipant {
 public:
-    void OnSetAlpha(engine::GameObject* item, float, float) override { KeypointActions::StopAndDisable(item); }
+    void OnSetAlpha(engine::GameObject* item, float, float) override {
+        KeypointActions::StopAndDisable(item);
+    }
 };
 
 AnimatedItemController* AnimationOf(engine::GameObject* actor) {

@@ -3,7 +3,6 @@
 #include "app/help_functions.h"
 #include "engine/io/xml.h"
 
-
 namespace game {
 
 namespace {

@@ -28,7 +28,8 @@ struct KeypointFixture : ::testing::Test {
         engine::TextureInfo::SetCurrent(&textures);
         h.WriteBuildList({"PreMenu", "MainMenu", "Street", "LoadScreen"});
         for (const char* name : {"PreMenu", "MainMenu", "LoadScreen"})
-            h.WriteContent(std::string("Scenes/") + name + ".xml", std::string("<scene name=\"") + name + "\"/>");
+            h.WriteContent(std::string("Scenes/") + name + ".xml",
+                           std::string("<scene name=\"") + name + "\"/>");
     }
     ~KeypointFixture() override { engine::TextureInfo::SetCurrent(nullptr); }
 
@@ -52,9 +53,7 @@ struct KeypointFixture : ::testing::Test {
     void Rules(const std::string& body) {
         h.WriteContent("Resources/Images/Map/gameplay.xml", "<gameplay>" + body + "</gameplay>");
     }
-    void Load() {
-        ASSERT_TRUE(h.LoadScene("Street")) << h.Problems();
-    }
+    void Load() { ASSERT_TRUE(h.LoadScene("Street")) << h.Problems(); }
     static engine::GameObject* Obj(const std::string& name) { return engine::GameObject::Find(name); }
     static game::AnimatedItemController& Anim(const std::string& name) {
         return *Obj(name)->GetComponent<game::AnimatedItemController>();

@@ -43,7 +43,7 @@ TEST_F(KeypointPlayTest, ThePictureIsSwappedAtTheMiddleStep) {
     Animation(R"(<object><swap dt="0.2" image="Scripts/second.png"/></object>)"); // 9 steps, middle i = 4
     Street(Animated("door"));
     Load();
-    h.Step(); // first keypoint
+    h.Step();  // first keypoint
     h.Step(4); // steps i = 0..3 of the swap
     EXPECT_EQ(SpriteName("door"), "Images/Scripts/first") << "swapped before the middle";
     h.Step();

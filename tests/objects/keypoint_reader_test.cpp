@@ -70,12 +70,28 @@ TEST(KeypointReaderTest, PositionsAndTurns) {
         {"x alone: y counts as -1", R"(<object x="5"/>)", 0, {5, -1, 0}, 0, 0, 0},
         {"alignobject keeps the place", R"(<object alignobject="" x="5" y="5"/>)", 0, {0, 0, 0}, 0, 0, 0},
         {"rotate on the object turns by +value", R"(<object rotate="90"/>)", 0, {-1, -1, -1}, 0, 0, 90},
-        {"rotate on a child turns by -value", R"(<object><a dt="1" rotate="90"/></object>)", 1, {-1, -1, -1}, 0, 0,
+        {"rotate on a child turns by -value",
+         R"(<object><a dt="1" rotate="90"/></object>)",
+         1,
+         {-1, -1, -1},
+         0,
+         0,
          -90},
         {"a child's x without y", R"(<object><a dt="1" x="30"/></object>)", 1, {30, -1, 0}, 0, 0, 0},
-        {"dx right, dy down (stored negated)", R"(<object><a dt="1" dx="30" dy="10"/></object>)", 1, {30, -10, 0},
-         1, 1, 0},
-        {"a child without a target stays", R"(<object><a dt="1" alpha="0"/></object>)", 1, {-1, -1, -1}, 0, 0, 0},
+        {"dx right, dy down (stored negated)",
+         R"(<object><a dt="1" dx="30" dy="10"/></object>)",
+         1,
+         {30, -10, 0},
+         1,
+         1,
+         0},
+        {"a child without a target stays",
+         R"(<object><a dt="1" alpha="0"/></object>)",
+         1,
+         {-1, -1, -1},
+         0,
+         0,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,8 +160,8 @@ TEST(KeypointReaderTest, TheLogDescriptionNamesEveryField) {
     k.image = "Scripts/door";
     const std::string text = k.Describe();
     EXPECT_EQ(text.rfind("deltaTime: 0.5; scale: -1; alpha:1; pos: (-1, -1, -1)", 0), 0u) << text;
-    for (const char* field : {"isDeltaDistanceX", "isFixed", "order", "rotate", "image: Scripts/door", "sound",
-                              "isLoopSound", "soundVolume"})
+    for (const char* field : {"isDeltaDistanceX", "isFixed", "order", "rotate", "image: Scripts/door",
+                              "sound", "isLoopSound", "soundVolume"})
         EXPECT_NE(text.find(field), std::string::npos) << field;
 }
 
