@@ -14,8 +14,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/events/input_state.h"
-#include "engine/io/xml.h"
 #include "engine/io/player_prefs.h"
+#include "engine/io/xml.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,7 +58,8 @@ void LoadSceneAnimationController::Awake() {
 }
 
 void LoadSceneAnimationController::OnDestroy() {
-    if (listening_) EventManager::Instance().UnRegisterClientEventListener(ClientEventType::StartGame, this);
+    if (listening_ && EventManager::HasInstance())
+        EventManager::Instance().UnRegisterClientEventListener(ClientEventType::StartGame, this);
     listening_ = false;
 }
 
@@ -190,16 +191,21 @@ void LoadSceneAnimationController::EndInLoadingScreen() {
     AppController* app = AppController::Instance.Get();
     if (!app) return;
     const int self = engine::SceneManager::Get().GetActiveScene().buildIndex();
-    const bool location = app->hasRoute ? app->CurrentStep() != Route::routeEnded : app->levelToLoad != self;
-    if (location) {
-        LoadAsync(app->levelToLoad);
+    const bool due = app->hasRoute ? app->CurrentStep() != Route::routeEnded : app->levelToLoad != self;
+    if (due) {
+        // Opened with no location to load (directly, from the command line) it has nowhere to go.
+        if (app->levelToLoad >= 2 && app->levelToLoad < self)
+            LoadAsync(app->levelToLoad);
+        else
+            Debuger::Log("LoadSceneAnimationController : no location to load from the loading screen");
         return;
     }
     // The final script has played: the story is over and the map's music comes back.
     AudioManager* audio = app->GetAudioManager();
     auto menuMusic = app->GetMenuBackgroundMusic();
     auto playing = audio ? audio->CurrentMusic() : nullptr;
-    if (audio && menuMusic && (!playing || playing->name() != menuMusic->name())) audio->ChangeMusic(menuMusic, 1);
+    if (audio && menuMusic && (!playing || playing->name() != menuMusic->name()))
+        audio->ChangeMusic(menuMusic, 1);
     app->MoveToLevel(1, false, "", false);
 }
 

@@ -27,7 +27,8 @@ namespace {
 class ScriptFade : public FadeParticipant {
 public:
     void OnSetAlpha(engine::GameObject* item, float alpha, float duration) override {
-        if (auto* script = item ? item->GetComponent<ScriptController>() : nullptr) script->SetAlpha(alpha, duration);
+        if (auto* script = item ? item->GetComponent<ScriptController>() : nullptr)
+            script->SetAlpha(alpha, duration);
     }
 };
 
@@ -63,19 +64,22 @@ std::string ScriptActions::ScriptForActor(const std::string& actorId, std::strin
     LevelFile level;
     if (!level.Load(scene, ReportChannel::Engine)) return "";
     folder = AppController::GetFolderNameForLevel(scene);
-    pugi::xml_node items = level.scene().find_child([](pugi::xml_node n) { return std::string(n.name()) == "items"; });
+    pugi::xml_node items =
+        level.scene().find_child([](pugi::xml_node n) { return std::string(n.name()) == "items"; });
     if (!items) items = level.FirstElement("items");
     std::vector<pugi::xml_node> entries;
     for (pugi::xml_node child = items.first_child(); child; child = child.next_sibling())
         if (child.type() == pugi::node_element && child.first_child()) entries.push_back(child);
     // The last entry for the actor counts.
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        const std::string id = engine::xml::HasAttr(*it, "actionId") ? Attr(*it, "actionId") : Attr(*it, "actionid");
+        const std::string id =
+            engine::xml::HasAttr(*it, "actionId") ? Attr(*it, "actionId") : Attr(*it, "actionid");
         if (id != actorId) continue;
         auto images = engine::xml::ElementsByTag(*it, "image");
         const std::string path = WithoutXml(images.empty() ? "" : Attr(images.front(), "path"));
-        for (const std::string& candidate : {path, "Images/" + path, "Images/" + folder + "/" + path,
-                                             "Images/RouteScripts/" + path, "Images/Map/RouteScripts/" + path})
+        for (const std::string& candidate :
+             {path, "Images/" + path, "Images/" + folder + "/" + path, "Images/RouteScripts/" + path,
+              "Images/Map/RouteScripts/" + path})
             if (!path.empty() && engine::Resources::Exists(candidate)) return candidate;
         return "";
     }

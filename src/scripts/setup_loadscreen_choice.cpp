@@ -40,12 +40,15 @@ std::string SetupLoadscreenSceneManager::ChooseScript() {
     if (!app) return "";
     const bool routeRuns = app->hasRoute && app->CurrentStep() != Route::routeEnded;
     const bool loading = HelpFunctions::IsLoadingScreen();
-    if (loading && !app->hasRoute && app->levelToLoad + 1 < SceneCount()) return GetFilepathPrescriptInScene();
+    if (loading && !app->hasRoute && app->levelToLoad + 1 < SceneCount())
+        return GetFilepathPrescriptInScene();
     if (loading && routeRuns && PlayerPrefs::GetInt("finalScriptShown", 0) != 1)
         return GetFilepathPrescriptInScene();
-    if (HelpFunctions::IsMenu() && routeRuns && !PlayerPrefs::HasKey("ShowOnMapPrescript_" + app->CurrentStep()))
+    if (HelpFunctions::IsMenu() && routeRuns &&
+        !PlayerPrefs::HasKey("ShowOnMapPrescript_" + app->CurrentStep()))
         return GetFilepathPrescriptInMap();
-    if (HelpFunctions::IsPlayLevel() && GameSettings::showPrescriptOnScene) return GetFilepathPrescriptInScene();
+    if (HelpFunctions::IsPlayLevel() && GameSettings::showPrescriptOnScene)
+        return GetFilepathPrescriptInScene();
     if (HelpFunctions::IsPreMenu()) {
         if (PlayerPrefs::HasKey("FirstLaunchLoadscreen")) return startScriptPath;
         PlayerPrefs::SetString("FirstLaunchLoadscreen", "false");
@@ -70,6 +73,8 @@ std::string SetupLoadscreenSceneManager::GetFilepathPrescriptInScene() {
 
 std::string SetupLoadscreenSceneManager::PrescriptPathFor(int levelNumber) {
     AppController* app = AppController::Instance.Get();
+    // Only a location has a pre-script (the loading screen opened directly loads none).
+    if (levelNumber < 2 || levelNumber >= SceneCount() - 1) return "";
     pugi::xml_node location = app->xmlGamemap.LocationAt(levelNumber - 2);
     std::string prefix = WithoutSuffix(Attr(location, "script"), ".xml");
     const std::string levelName = app->GetLevelNameByIndex(levelNumber - 1).value_or("");

@@ -2,8 +2,8 @@
 // its own element and placed in the panel.
 #include "scripts/setup_loadscreen_scene_manager.h"
 
-#include "app/help_functions.h"
 #include "app/debuger.h"
+#include "app/help_functions.h"
 #include "objects/animated_item_controller.h"
 
 #include "engine/base/value_parse.h"
@@ -55,8 +55,8 @@ engine::TextAnchor Anchoring(const std::string& alignment) {
                     : alignment.find("top") != std::string::npos  ? 0
                                                                   : 1;
     constexpr A anchors[3][3] = {{A::UpperLeft, A::UpperCenter, A::UpperRight},
-                                        {A::MiddleLeft, A::MiddleCenter, A::MiddleRight},
-                                        {A::LowerLeft, A::LowerCenter, A::LowerRight}};
+                                 {A::MiddleLeft, A::MiddleCenter, A::MiddleRight},
+                                 {A::LowerLeft, A::LowerCenter, A::LowerRight}};
     return anchors[row][column];
 }
 
@@ -122,11 +122,12 @@ std::string SetupLoadscreenSceneManager::TextKey(const std::string& value) const
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-engine::GameObject* SetupLoadscreenSceneManager::CreateNewImageAndText(pugi::xml_node node, Kind kind, int index) {
+engine::GameObject* SetupLoadscreenSceneManager::CreateNewImageAndText(pugi::xml_node node, Kind kind,
+                                                                       int index) {
     engine::GameObject* original = TemplateFor(kind, node);
     if (!original) {
-        Debuger::LogError("SetupLoadscreenSceneManager : " + filepath + " - the panel has no template for <object> " +
-                          std::to_string(index));
+        Debuger::LogError("SetupLoadscreenSceneManager : " + filepath +
+                          " - the panel has no template for <object> " + std::to_string(index));
         return nullptr;
     }
     engine::GameObject* object = engine::Instantiate(original, gameObject());

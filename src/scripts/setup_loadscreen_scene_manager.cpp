@@ -88,7 +88,8 @@ bool SetupLoadscreenSceneManager::Build() {
         const Kind kind = KindOf(node);
         // An object that makes nothing still takes up its number (its sound channel).
         if (kind != Kind::None)
-            if (engine::GameObject* object = CreateNewImageAndText(node, kind, index)) made.emplace_back(object);
+            if (engine::GameObject* object = CreateNewImageAndText(node, kind, index))
+                made.emplace_back(object);
         ++index;
     }
     AppController* app = AppController::Instance.Get();
@@ -101,7 +102,8 @@ bool SetupLoadscreenSceneManager::Build() {
     auto& elements = animationController->activeElements;
     elements.insert(elements.end(), made.begin(), made.end());
     if (!eventName.empty()) animationController->scriptName = eventName;
-    const bool promoShown = animationController->crossPromoPanel && animationController->crossPromoPanel->activeSelf();
+    const bool promoShown =
+        animationController->crossPromoPanel && animationController->crossPromoPanel->activeSelf();
     if (!(HelpFunctions::IsPreMenu() && promoShown)) animationController->StartAllAnimations();
     Debuger::Log("StartAllAnimations");
     return true;
@@ -117,8 +119,10 @@ void SetupLoadscreenSceneManager::ApplyScriptSettings(pugi::xml_node script) {
     eventName = Attr(script, "eventName");
     const std::string cinematic = Attr(script, "cinematic");
     (void)cinematic; // the letterbox borders belong to the location's layout, which shows them
-    width = engine::xml::ParseInvariantFloat(HelpFunctions::GetVarFromGamemap(Attr(script, "width"))).value_or(0);
-    height = engine::xml::ParseInvariantFloat(HelpFunctions::GetVarFromGamemap(Attr(script, "height"))).value_or(0);
+    width =
+        engine::xml::ParseInvariantFloat(HelpFunctions::GetVarFromGamemap(Attr(script, "width"))).value_or(0);
+    height = engine::xml::ParseInvariantFloat(HelpFunctions::GetVarFromGamemap(Attr(script, "height")))
+                 .value_or(0);
     if (width == 0 || height == 0) return;
     const engine::ScreenSize& screen = engine::ScreenSize::Get();
     const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
