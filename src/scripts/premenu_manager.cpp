@@ -119,11 +119,9 @@ engine::Routine PremenuManager::LoadAfter(float seconds) {
 }
 
 engine::Routine PremenuManager::LoadAfterScript() {
-    engine::Ref<LoadSceneAnimationController> script = startScript;
     // A start script that could not be built hides its panel: the splash goes on.
-    co_await engine::WaitUntil([script] {
-        return !script || script->isAnimationEnded || !script->gameObject()->activeInHierarchy();
-    });
+    while (startScript && !startScript->isAnimationEnded && startScript->gameObject()->activeInHierarchy())
+        co_await engine::NextFrame();
     LoadNextScene();
 }
 

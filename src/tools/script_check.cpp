@@ -36,12 +36,15 @@ public:
 
     void Run() {
         for (pugi::xml_node object : engine::xml::ElementsByTag(doc_.root().parent(), "object")) {
-            if (HasAttr(object, "image")) Picture(object, Attr(object, "image"), true);
-            else if (!HasAttr(object, "text") && HasAttr(object, "animation")) Frames(object);
+            if (HasAttr(object, "image"))
+                Picture(object, Attr(object, "image"), true);
+            else if (!HasAttr(object, "text") && HasAttr(object, "animation"))
+                Frames(object);
             for (pugi::xml_node k = object.first_child(); k; k = k.next_sibling())
                 if (HasAttr(k, "image")) Picture(k, Attr(k, "image"), false);
             KeypointReadResult keypoints = KeypointReader::Read(object);
-            if (!keypoints.ok()) c_.report.Error(ContentPaths::Of(doc_, keypoints.errorNode), keypoints.error);
+            if (!keypoints.ok())
+                c_.report.Error(ContentPaths::Of(doc_, keypoints.errorNode), keypoints.error);
         }
     }
 
@@ -56,8 +59,8 @@ private:
             used_.insert(path);
             return;
         }
-        c_.report.Error(ContentPaths::Of(doc_, node), "the script shows the picture \"" + name +
-                                                          "\", which is not under Resources/Images");
+        c_.report.Error(ContentPaths::Of(doc_, node),
+                        "the script shows the picture \"" + name + "\", which is not under Resources/Images");
     }
 
     void Frames(pugi::xml_node object) {
@@ -72,13 +75,15 @@ private:
             return;
         }
         for (pugi::xml_node frame : engine::xml::ElementsByTag(description.root().parent(), "Frame")) {
-            const std::string name = HasAttr(frame, "FrameName") ? Attr(frame, "FrameName") : frame.child_value("FrameName");
+            const std::string name =
+                HasAttr(frame, "FrameName") ? Attr(frame, "FrameName") : frame.child_value("FrameName");
             const std::string sprite = folder + "/" + WithoutPicture(name);
             if (ContentPaths::PictureExists(sprite)) {
                 used_.insert(sprite);
                 continue;
             }
-            c_.report.Error(ContentPaths::Of(description, frame), "the frame " + sprite + " is not under Resources");
+            c_.report.Error(ContentPaths::Of(description, frame),
+                            "the frame " + sprite + " is not under Resources");
         }
     }
 
@@ -95,8 +100,8 @@ void ScriptCheck::Run(const CheckContext& c, std::set<std::string>& usedPictures
     const fs::path images = root / "Images";
     std::vector<fs::path> files;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(images, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(images, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
         if (it->is_regular_file() && it->path().extension() == ".xml") files.push_back(it->path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
@@ -107,7 +112,8 @@ void ScriptCheck::Run(const CheckContext& c, std::set<std::string>& usedPictures
         if (!doc.LoadResource(resource) || engine::xml::ElementsByTag(doc.root().parent(), "script").empty())
             continue;
         const std::string underImages = fs::relative(file.parent_path(), images, ec).generic_string();
-        ScriptFile(c, usedPictures, doc, underImages.empty() || underImages == "." ? "" : underImages + "/").Run();
+        ScriptFile(c, usedPictures, doc, underImages.empty() || underImages == "." ? "" : underImages + "/")
+            .Run();
     }
 }
 

@@ -1,0 +1,191 @@
+// Script scenes: which script a panel chooses, the pre-script's path from the game map and the
+// level file, the objects a script makes, taps that skip ahead, the end's event and what the
+// loading screen does after the final script; the script objects' fade.
+#include "script_scene_fixture.h"
+
+#include "app/route.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/text.h"
+#include "scripts/script_controller.h"
+
+#include <filesystem>
+
+using engine::PlayerPrefs;
+using scripts_test::ScriptSceneFixture;
+
+namespace {
+
+const char* kOneObject = R"(<script eventName="intro"><object image="x" alpha="0"><a dt="0.2" alpha="1"/></object></script>)";
+
+struct ScriptSceneTest : ScriptSceneFixture {};
+
+TEST_F(ScriptSceneTest, TheFirstLaunchPlaysTheOneTimeStartScriptAndLaterOnesTheOrdinaryOne) {
+    Script("Images/Map/StartScript_onetime", R"(<script><object image="once"/></script>)");
+    Script("Images/Map/StartScript", R"(<script><object image="always"/></script>)");
+    h.WriteContent("Scenes/PreMenu.xml", R"(<scene name="PreMenu"><object name="AppController">
+    <AppController/><KivoPlayer/><GUIParameters/><TAGsManager/><KivoPurchasing/><AudioManager/><ADsManager/>
+  </object>)" + Panel() + "</scene>");
+    Boot();
+    ASSERT_EQ(Player().activeElements.size(), 1u);
+    EXPECT_EQ(Player().activeElements[0]->name(), "once");
+    EXPECT_EQ(PlayerPrefs::GetString("FirstLaunchLoadscreen"), "false");
+    h.Restart();
+    Boot();
+    ASSERT_EQ(Player().activeElements.size(), 1u);
+    EXPECT_EQ(Player().activeElements[0]->name(), "always") << "a later launch played the one-time script";
+}
+
+struct PathCase {
+    const char* what;
+    const char* mapAttributes; // of location A
+    const char* levelFile;     // Levels/A
+    const char* existing;      // a script file that exists, or ""
+    const char* path;
+};
+
+TEST_F(ScriptSceneTest, ThePreScriptComesFromTheLocationsStartFileThenTheLevelFile) {
+    const PathCase cases[] = {
+        {"the location's own start file first", "", R"(<scene name="A" pre_script="intro.xml"/>)",
+         "Images/A/A_start", "Images/A/A_start"},
+        {"a pre_script in the location's folder", "", R"(<scene name="A" pre_script="intro.xml"/>)", "",
+         "Images/A/intro"},
+        {"a pre_script with a folder of its own", "", R"(<scene name="A" pre_script="common/intro.xml"/>)", "",
+         "Images/common/intro"},
+        {"off the route, a pre_script element", "", R"(<scene name="A"><pre_script path="walk.xml"/></scene>)", "",
+         "Images/A/walk"},
+        {"the game map's script is the prefix", R"(script="Images/Story/")", R"(<scene name="A"/>)",
+         "Images/Story/A_start", "Images/Story/A_start"},
+        {"nothing: no script", "", R"(<scene name="A"/>)", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameMap(std::string(R"(<gamemap><map skip_map="false"/><location name="A" )") + c.mapAttributes +
+                R"(/><location name="B"/></gamemap>)");
+        Level("A", c.levelFile);
+        if (*c.existing) Script(c.existing, kOneObject);
+        Scene("A", Panel("Images/none"));
+        h.Restart(); // the application object reads the game map as it starts
+        Boot();
+        Enter("A");
+        h.Step();
+        auto& builder = Builder();
+        EXPECT_EQ(builder.GetFilepathPrescriptInScene(), c.path);
+        EXPECT_EQ(builder.folderName, "A/");
+        // Without a pre-script play begins at once: the panel goes.
+        EXPECT_EQ(builder.gameObject()->activeInHierarchy(), *c.path != 0);
+        if (*c.existing) std::filesystem::remove(h.contentDir() / "Resources" / (std::string(c.existing) + ".xml"));
+    }
+}
+
+TEST_F(ScriptSceneTest, EveryObjectTakesItsNumberAndTextsTheirAnchoring) {
+    Script("Images/A/kinds", R"(<script>
+  <object/>
+  <object image="x" x="10" y="20"/>
+  <object text="folder/first.txt" alignment="top right"/>
+  <object text="second" alignment="bottomleft"/>
+  <object text="third" alignment="center"/>
+</script>)");
+    Scene("A", Panel("Images/A/kinds"));
+    Boot();
+    Enter("A");
+    h.Step();
+    Builder().SetupLoadscreen();
+    auto& elements = Player().activeElements;
+    ASSERT_EQ(elements.size(), 4u) << "an object with neither picture, text nor animation makes nothing";
+    EXPECT_EQ(Element(0).objectIndex, 1) << "the empty object still took number 0";
+    EXPECT_TRUE(Element(0).isImage);
+    EXPECT_EQ(elements[1]->name(), "first") << "a text is named after its key, without folder or extension";
+    using A = engine::TextAnchor;
+    const A anchors[] = {A::UpperRight, A::LowerLeft, A::MiddleCenter};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Element(i + 1).isText);
+        EXPECT_EQ(elements[i + 1]->GetComponent<engine::Text>()->alignment, anchors[i]) << i;
+    }
+    EXPECT_TRUE(Builder().filepath.empty()) << "the path is cleared after a build";
+}
+
+TEST_F(ScriptSceneTest, ATapInTheFirstTwoSecondsDoesNothingAndOneAfterSkipsToTheNextPause) {
+    Script("Images/A/long", R"(<script><object image="x" alpha="0">
+  <a dt="5" alpha="1"/><p time="0,5"/><b dt="5" alpha="0"/></object></script>)");
+    Scene("A", Panel("Images/A/long"));
+    Boot();
+    Enter("A");
+    h.Step();
+    Develop();
+    Builder().SetupLoadscreen();
+    h.StepSeconds(1);
+    Tap();
+    h.Step();
+    EXPECT_FALSE(Player().isSkipable);
+    EXPECT_EQ(Element(0).currentKeypointIndex, 1) << "a tap in the first two seconds skipped ahead";
+    h.StepSeconds(1.2);
+    ASSERT_TRUE(Player().isSkipable);
+    Tap();
+    h.Step();
+    EXPECT_TRUE(Logged("We move to next screen"));
+    EXPECT_EQ(Element(0).currentKeypointIndex, 2) << "the tap did not stop at the timed pause";
+    EXPECT_FLOAT_EQ(Player().activeElements[0]->GetComponent<engine::Image>()->color.a, 1);
+}
+
+struct EndCase {
+    const char* what;
+    const char* scene;
+    const char* eventName;
+    const char* actor;
+};
+
+TEST_F(ScriptSceneTest, TheEndIsRaisedUnderTheScriptsNameOrAsThePreScript) {
+    const EndCase cases[] = {
+        {"over a location, the event name", "A", R"( eventName="walk")", "walk"},
+        {"on the map without an event name", "MainMenu", "", "_preScript"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Script("Images/A/short", std::string("<script") + c.eventName +
+                                     R"(><object image="x"><a dt="0.1" alpha="1"/></object></script>)");
+        Scene(c.scene, Panel("Images/A/short"));
+        h.Restart();
+        Boot();
+        Enter(c.scene);
+        h.Step();
+        Builder().SetupLoadscreen();
+        h.StepSeconds(1);
+        EXPECT_TRUE(Flag(c.actor)) << h.Problems();
+        EXPECT_FALSE(engine::GameObject::Find("Canvas")) << "the panel's parent was not hidden";
+    }
+}
+
+TEST_F(ScriptSceneTest, AfterTheRouteTheLoadingScreenPlaysTheFinalScriptAndOpensTheMap) {
+    RouteXml(R"(<route><routePoint step="one" location="A"/></route>)");
+    Script("Images/Map/FinalScript", kOneObject);
+    Scene("LoadScreen", Panel());
+    Boot();
+    App().SetCurrentStep(); // past the route's one step
+    ASSERT_TRUE(App().hasRoute);
+    ASSERT_EQ(App().CurrentStep(), game::Route::routeEnded);
+    Enter("LoadScreen");
+    h.Step();
+    ASSERT_EQ(Player().activeElements.size(), 1u) << "the final script was not built";
+    EXPECT_EQ(PlayerPrefs::GetInt("finalScriptShown", 0), 1);
+    h.StepSeconds(2);
+    EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
+TEST_F(ScriptSceneTest, AScriptObjectsFadeStartsClearAndEndsAtItsValue) {
+    EXPECT_EQ(game::ScriptController::FadeSteps(0.5f), 30);
+    EXPECT_EQ(game::ScriptController::FadeSteps(0), 1);
+    Scene("A", R"(<object name="Group"><ScriptController scriptObjects="@Group/One @Group/Two"/>
+  <object name="One"><Image/></object><object name="Two"><Image/></object></object>)");
+    Boot();
+    Enter("A");
+    h.Step();
+    auto* group = Find<game::ScriptController>("Group");
+    group->SetAlpha(0.6f, 0.5f);
+    auto* one = Find<engine::Image>("Group/One");
+    EXPECT_NEAR(one->color.a, 0.02f, 1e-5) << "the first step is 1/30 of the value, from clear";
+    h.Step(30);
+    EXPECT_FLOAT_EQ(one->color.a, 0.6f);
+    EXPECT_FLOAT_EQ(Find<engine::Image>("Group/Two")->color.a, 0.6f);
+}
+
+} // namespace
