@@ -1,5 +1,6 @@
 #include "tools/autoplay_strategies.h"
 
+#include "tools/autoplay_bridge_strategy.h"
 #include "tools/autoplay_find_strategy.h"
 
 #include <array>
@@ -19,10 +20,12 @@ struct Entry {
 };
 
 // The words list and the outlines list play alike: the task panel names what to tap.
-constexpr std::array<Entry, 3> strategies = {{
+constexpr std::array<Entry, 4> strategies = {{
     {"list", &Make<AutoplayFindStrategy>},
     {"contour", &Make<AutoplayFindStrategy>},
     {"", &Make<AutoplayFindStrategy>},
+    // A walk between two parts of the story: its script is tapped through.
+    {"bridge", &Make<AutoplayBridgeStrategy>},
 }};
 
 } // namespace

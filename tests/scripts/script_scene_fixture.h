@@ -21,8 +21,9 @@ struct ScriptSceneFixture : app_test::FlowFixture {
         FlowFixture::SetUp();
         game::Debuger::EnableLog() = true;
         engine::InputState::Current() = engine::InputState{};
-        h.WriteContent("Resources/Images/Map/gameplay.xml",
-                       R"(<gameplay><rule event="didScriptFinished" item="" scene=""><action type="setflag"/></rule></gameplay>)");
+        h.WriteContent(
+            "Resources/Images/Map/gameplay.xml",
+            R"(<gameplay><rule event="didScriptFinished" item="" scene=""><action type="setflag"/></rule></gameplay>)");
     }
 
     // The panel: `filepath` set keeps it from choosing and building as it starts.

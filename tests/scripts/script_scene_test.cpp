@@ -15,7 +15,8 @@ using scripts_test::ScriptSceneFixture;
 
 namespace {
 
-const char* kOneObject = R"(<script eventName="intro"><object image="x" alpha="0"><a dt="0.2" alpha="1"/></object></script>)";
+const char* kOneObject =
+    R"(<script eventName="intro"><object image="x" alpha="0"><a dt="0.2" alpha="1"/></object></script>)";
 
 struct ScriptSceneTest : ScriptSceneFixture {};
 
@@ -49,10 +50,10 @@ TEST_F(ScriptSceneTest, ThePreScriptComesFromTheLocationsStartFileThenTheLevelFi
          "Images/A/A_start", "Images/A/A_start"},
         {"a pre_script in the location's folder", "", R"(<scene name="A" pre_script="intro.xml"/>)", "",
          "Images/A/intro"},
-        {"a pre_script with a folder of its own", "", R"(<scene name="A" pre_script="common/intro.xml"/>)", "",
-         "Images/common/intro"},
-        {"off the route, a pre_script element", "", R"(<scene name="A"><pre_script path="walk.xml"/></scene>)", "",
-         "Images/A/walk"},
+        {"a pre_script with a folder of its own", "", R"(<scene name="A" pre_script="common/intro.xml"/>)",
+         "", "Images/common/intro"},
+        {"off the route, a pre_script element", "",
+         R"(<scene name="A"><pre_script path="walk.xml"/></scene>)", "", "Images/A/walk"},
         {"the game map's script is the prefix", R"(script="Images/Story/")", R"(<scene name="A"/>)",
          "Images/Story/A_start", "Images/Story/A_start"},
         {"nothing: no script", "", R"(<scene name="A"/>)", "", ""},
@@ -73,7 +74,8 @@ TEST_F(ScriptSceneTest, ThePreScriptComesFromTheLocationsStartFileThenTheLevelFi
         EXPECT_EQ(builder.folderName, "A/");
         // Without a pre-script play begins at once: the panel goes.
         EXPECT_EQ(builder.gameObject()->activeInHierarchy(), *c.path != 0);
-        if (*c.existing) std::filesystem::remove(h.contentDir() / "Resources" / (std::string(c.existing) + ".xml"));
+        if (*c.existing)
+            std::filesystem::remove(h.contentDir() / "Resources" / (std::string(c.existing) + ".xml"));
     }
 }
 

@@ -63,10 +63,12 @@ TEST_F(MapPanelTemplate, TheHousesRoomsAreItsBunchAndTheStubsAreHidden) {
         rooms.push_back(level->currentLevelName);
     }
     EXPECT_EQ(rooms, (std::vector<std::string>{"Workshop", "Kitchen", "Attic", "Library", "Cellar"}));
-    for (int n : {4, 6, 7, 9, 10}) {
+    for (int n : {4, 6, 7, 9, 10})
         EXPECT_FALSE(Button(n)->levelInBunch) << Button(n)->currentLevelName << " has a button of its own";
+    for (int n : {6, 7, 9, 10})
         EXPECT_TRUE(Button(n)->levelIsHiddenDefault) << Button(n)->currentLevelName << " is a stub still";
-    }
+    // Harbour Street is real: the route shows and hides it.
+    EXPECT_FALSE(Button(4)->levelIsHiddenDefault);
     EXPECT_FALSE(Button(1)->levelIsHiddenDefault);
     EXPECT_FALSE(Button(2)->levelIsHiddenDefault);
 }
