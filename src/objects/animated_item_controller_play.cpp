@@ -158,7 +158,8 @@ void AnimatedItemController::FinishKeypoint(const Keypoint& k, const Move& move)
             if (isText || isImageWithText) SetTextAlpha(k.alpha);
         }
         if (k.scale != -1) SetScale(k.scale);
-        if (move.active) SetPosition(move.target);
+        // toPosition, not the move's own target: a panorama's wrap may have shifted it.
+        if (move.active) SetPosition({toPosition.x, toPosition.y});
     }
     ++currentKeypointIndex;
     if (k.isFixed) return;

@@ -219,3 +219,41 @@ TEST_F(KeypointPlayTest, TheObjectIndexPicksTheElementAndAMissingOneDoesNotAnima
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KeypointPlayTest, APanoramaWrapShiftsTheMoveUnderWay) {
+    Animation(R"(<object x="0" y="0"><walk dt="1" dx="90" dy="0"/></object>)");
+    Street(Animated("cart"));
+    Load();
+    h.Step(10);
+    auto& cart = Anim("cart");
+    const float before = Rect("cart").anchoredPosition.x;
+    cart.SetPositionOffset(100);
+    EXPECT_FLOAT_EQ(cart.toPosition.x, 190) << "the target moves with the wrap";
+    h.StepSeconds(2);
+    EXPECT_FLOAT_EQ(Rect("cart").anchoredPosition.x, 190);
+    EXPECT_GT(Rect("cart").anchoredPosition.x, before);
+}
+
+TEST_F(KeypointPlayTest, FramesShowForTheirDelaysAndANonLoopingListEnds) {
+    Animation(R"(<object/>)");
+    Rules(R"(<rule event="didScriptFinished" item="gull"><action type="setflag" actor="landed"/></rule>)");
+    Street(Animated("gull", R"(playOnStart="false")"));
+    Load();
+    auto& gull = Anim("gull");
+    gull.animationSpritesList = {engine::Sprite::Load("Images/Scripts/first"),
+                                 engine::Sprite::Load("Images/Scripts/second")};
+    gull.frameDelayList = {10, 20}; // 0.1 s, then 0.2 s
+    gull.triggerActive = true;
+    h.Step(); // the trigger starts the frames from the first
+    EXPECT_EQ(SpriteName("gull"), "Images/Scripts/first");
+    h.StepSeconds(0.12);
+    EXPECT_EQ(SpriteName("gull"), "Images/Scripts/second");
+    EXPECT_FALSE(gull.isEnded);
+    h.StepSeconds(0.25);
+    EXPECT_TRUE(gull.isEnded);
+    EXPECT_TRUE(Flag("landed")) << "the end of the frames was not reported";
+}
+
+} // namespace
