@@ -191,3 +191,35 @@ TEST_F(ScriptSceneTest, AScriptObjectsFadeStartsClearAndEndsAtItsValue) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScriptSceneTest, StartWithNoSuchObjectPlaysTheScriptTheLevelFileNamesForTheActor) {
+    h.WriteContent("Resources/Images/Map/gameplay.xml", R"(<gameplay>
+  <rule event="tapped" item="bell" scene=""><action type="start" actor="chimes"/></rule>
+  <rule event="didScriptFinished" item="" scene=""><action type="setflag"/></rule>
+</gameplay>)");
+    Level("A", R"(<scene name="A"><items>
+  <item actionId="chimes"><image path="old.xml"/></item>
+  <item actionId="chimes"><image path="story.xml"/></item>
+  <item actionId="other"><image path="old.xml"/></item>
+</items></scene>)");
+    Script("Images/A/story", R"(<script><object image="x"><a dt="0.2" alpha="1"/></object></script>)");
+    Scene("A", Panel());
+    h.Restart();
+    Boot();
+    Enter("A");
+    h.Step();
+    ASSERT_FALSE(engine::GameObject::Find("Canvas")) << "a location without a pre-script hides its panel";
+    game::GamePlayManager::Instance->RiseEvent(game::Rule::EventType::ET_tapped, "A", "bell");
+    h.Step(2);
+    auto* panel = engine::GameObject::Find("Canvas/Panel");
+    ASSERT_NE(panel, nullptr) << "the script panel was not shown again";
+    auto* player = panel->GetComponent<game::LoadSceneAnimationController>();
+    EXPECT_EQ(player->scriptName, "chimes");
+    ASSERT_EQ(player->activeElements.size(), 1u) << "the last entry for the actor names the script";
+    h.StepSeconds(1);
+    EXPECT_TRUE(Flag("chimes")) << "the script's end was not raised under the actor's name";
+}
+
+} // namespace
