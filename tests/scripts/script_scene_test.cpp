@@ -6,6 +6,7 @@
 #include "app/route.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
+#include "scripts/load_screen_controller.h"
 #include "scripts/script_controller.h"
 
 #include <filesystem>
@@ -220,6 +221,35 @@ TEST_F(ScriptSceneTest, StartWithNoSuchObjectPlaysTheScriptTheLevelFileNamesForT
     ASSERT_EQ(player->activeElements.size(), 1u) << "the last entry for the actor names the script";
     h.StepSeconds(1);
     EXPECT_TRUE(Flag("chimes")) << "the script's end was not raised under the actor's name";
+}
+
+} // namespace
+
+namespace {
+
+TEST(LoadScreenStoryTest, TheTextIsTheLocationsOrTheEndsKey) {
+    // Nine scenes: locations 2..7, the loading screen 8.
+    EXPECT_EQ(game::LoadScreenController::StoryKey(7, 9), "Level5text") << "scene 7 is location 5";
+    EXPECT_EQ(game::LoadScreenController::StoryKey(2, 9), "Level0text");
+    EXPECT_EQ(game::LoadScreenController::StoryKey(8, 9), "common_message_end");
+}
+
+TEST_F(ScriptSceneTest, APlainLoadingScreenTakesATapAfterTwoSecondsAndOpensTheLocation) {
+    Scene("LoadScreen", R"(<object name="Screen"><LoadScreenController textScript="@Screen/Story:Text"/>
+  <object name="Story"><Text/></object></object>)");
+    Boot();
+    App().levelToLoad = 4;
+    Enter("LoadScreen");
+    h.Step();
+    EXPECT_EQ(Find<engine::Text>("Screen/Story")->text, "Level2text");
+    h.StepSeconds(1);
+    Tap();
+    h.StepSeconds(0.5);
+    EXPECT_EQ(ActiveScene(), "LoadScreen") << "a tap before two seconds was taken";
+    h.StepSeconds(1);
+    Tap();
+    h.StepSeconds(0.5);
+    EXPECT_EQ(ActiveScene(), "C");
 }
 
 } // namespace
