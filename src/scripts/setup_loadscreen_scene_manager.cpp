@@ -137,8 +137,9 @@ void SetupLoadscreenSceneManager::ApplyScriptSettings(pugi::xml_node script) {
 }
 
 void SetupLoadscreenSceneManager::SetCanvasSize() {
+    // The canvas the panel is drawn on scales it (the script canvas, or the splash's own).
     engine::GameObject* parent = gameObject()->parent();
-    auto* scaler = parent ? parent->GetComponent<engine::CanvasScaler>() : nullptr;
+    auto* scaler = parent ? parent->GetComponentInParent<engine::CanvasScaler>() : nullptr;
     if (!scaler || width == 0 || height == 0) return;
     const engine::ScreenSize& screen = engine::ScreenSize::Get();
     const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
