@@ -1,8 +1,10 @@
 #include "scripts/script_actions.h"
 
 #include "app/app_controller.h"
+#include "app/help_functions.h"
 #include "app/level_file.h"
 #include "objects/keypoint_actions.h"
+#include "play/scene_controls_service.h"
 #include "rules/action_context.h"
 #include "rules/action_handlers.h"
 #include "rules/fade_participant.h"
@@ -10,6 +12,7 @@
 #include "scripts/script_controller.h"
 #include "scripts/setup_loadscreen_scene_manager.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -41,6 +44,7 @@ std::string WithoutXml(std::string value) {
 void ScriptActions::Install(ActionHandlers& table) {
     table.Register(T::AT_Start, &Start);
     table.Register(T::AT_Stop, &Stop);
+    table.Register(T::AT_ScriptingMode, &ScriptingMode);
     table.AddFadeParticipant(std::make_unique<ScriptFade>());
 }
 
@@ -57,6 +61,21 @@ void ScriptActions::Stop(const ActionContext& context) {
     if (KeypointActions::StopOn(context.actor)) return;
     if (auto* script = context.actor ? context.actor->GetComponent<ScriptController>() : nullptr)
         script->StopAnimation();
+}
+
+void ScriptActions::ScriptingMode(const ActionContext&) {
+    // Only a location with its in-scene controls goes into scripting mode.
+    if (!engine::FindService<SceneControlsService>()) return;
+    SetupLoadscreenSceneManager* panel = ScenePanel();
+    auto* player = panel ? panel->GetComponent<LoadSceneAnimationController>() : nullptr;
+    if (!player) return;
+    for (const auto& element : player->activeElements)
+        if (element) engine::Destroy(element.Get());
+    player->activeElements.clear();
+    player->scriptName.clear();
+    for (engine::GameObject* o = panel->gameObject(); o; o = o->parent())
+        o->SetActive(true);
+    HelpFunctions::PauseGame(true);
 }
 
 std::string ScriptActions::ScriptForActor(const std::string& actorId, std::string& folder) {

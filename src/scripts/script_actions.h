@@ -3,7 +3,8 @@
 // object (ScriptController), else, when no object has the actor's name, the script the level
 // file names for it (the `items` entry whose actionId is the actor) on the scene's script
 // panel; `stop` stops an animation or a script object; a rule's fade also fades a script
-// object's pictures.
+// object's pictures; `scriptingmode` clears the panel's script, shows the panel and pauses
+// the game (in a location with its in-scene controls).
 #include <string>
 
 namespace game {
@@ -17,6 +18,7 @@ public:
     static void Install(ActionHandlers& table);
     static void Start(const ActionContext& context);
     static void Stop(const ActionContext& context);
+    static void ScriptingMode(const ActionContext& context);
 
     // The script file the active scene's level file names for `actorId`; empty when none.
     static std::string ScriptForActor(const std::string& actorId, std::string& folder);

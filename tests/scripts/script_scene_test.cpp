@@ -6,10 +6,12 @@
 #include "app/route.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
+#include "play/scene_controls_service.h"
 #include "scripts/load_screen_controller.h"
 #include "scripts/script_controller.h"
 
 #include <filesystem>
+#include <optional>
 
 using engine::PlayerPrefs;
 using scripts_test::ScriptSceneFixture;
@@ -250,6 +252,45 @@ TEST_F(ScriptSceneTest, APlainLoadingScreenTakesATapAfterTwoSecondsAndOpensTheLo
     Tap();
     h.StepSeconds(0.5);
     EXPECT_EQ(ActiveScene(), "C");
+}
+
+} // namespace
+
+namespace {
+
+// Stands in for a location's in-scene controls.
+struct ControlsStandIn : game::SceneControlsService {
+    void LightItem(bool) override {}
+    int PreviewHintCount() const override { return 0; }
+    bool SetItemCountText(const std::string&) override { return false; }
+    void RequestHint(const std::string&) override {}
+};
+
+TEST_F(ScriptSceneTest, ScriptingModeClearsThePanelsScriptAndShowsThePanelOnlyWithInSceneControls) {
+    h.WriteContent("Resources/Images/Map/gameplay.xml", R"(<gameplay>
+  <rule event="tapped" item="bell" scene=""><action type="scriptingmode"/></rule>
+</gameplay>)");
+    Script("Images/A/long",
+           R"(<script eventName="long"><object image="x"><a dt="30" alpha="1"/></object></script>)");
+    Scene("A", Panel("Images/A/long"));
+    for (bool controls : {false, true}) {
+        SCOPED_TRACE(controls ? "with the in-scene controls" : "without them");
+        h.Restart();
+        Boot();
+        Enter("A");
+        h.Step();
+        Builder().SetupLoadscreen();
+        auto& player = Player();
+        ASSERT_EQ(player.activeElements.size(), 1u);
+        ControlsStandIn standIn;
+        std::optional<testing_support::ScopedService<game::SceneControlsService>> provided;
+        if (controls) provided.emplace(&standIn);
+        game::GamePlayManager::Instance->RiseEvent(game::Rule::EventType::ET_tapped, "A", "bell");
+        h.Step(2);
+        EXPECT_EQ(player.activeElements.empty(), controls);
+        EXPECT_EQ(player.scriptName.empty(), controls);
+        EXPECT_TRUE(player.gameObject()->activeInHierarchy());
+    }
 }
 
 } // namespace
