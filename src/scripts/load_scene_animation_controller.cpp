@@ -8,6 +8,7 @@
 #include "app/tags_manager.h"
 #include "objects/animated_item_controller.h"
 #include "rules/game_play_manager.h"
+#include "scripts/letterbox.h"
 
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
@@ -178,6 +179,7 @@ void LoadSceneAnimationController::EndInPreMenu() {
 }
 
 void LoadSceneAnimationController::EndOverScene(bool playScene) {
+    if (playScene) Letterbox::Show(gameObject(), false);
     RaiseScriptFinished();
     if (playScene) {
         if (ItemsScore()) HelpFunctions::IgnoreClicking(false);

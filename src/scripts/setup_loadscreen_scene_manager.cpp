@@ -9,6 +9,7 @@
 #include "app/gui_parameters.h"
 #include "app/help_functions.h"
 #include "app/level_file.h"
+#include "scripts/letterbox.h"
 #include "scripts/load_scene_animation_controller.h"
 
 #include "engine/core/fields.h"
@@ -117,8 +118,8 @@ void SetupLoadscreenSceneManager::ApplyScriptSettings(pugi::xml_node script) {
     if (veil && HasAttr(script, "blurAlpha"))
         if (auto a = engine::xml::ParseInvariantFloat(Attr(script, "blurAlpha"))) veil->color.a = *a;
     eventName = Attr(script, "eventName");
-    const std::string cinematic = Attr(script, "cinematic");
-    (void)cinematic; // the letterbox borders belong to the location's layout, which shows them
+    const std::string cinematicValue = Attr(script, "cinematic");
+    const bool cinematic = cinematicValue == "true" || cinematicValue == "yes";
     width =
         engine::xml::ParseInvariantFloat(HelpFunctions::GetVarFromGamemap(Attr(script, "width"))).value_or(0);
     height = engine::xml::ParseInvariantFloat(HelpFunctions::GetVarFromGamemap(Attr(script, "height")))
@@ -126,8 +127,16 @@ void SetupLoadscreenSceneManager::ApplyScriptSettings(pugi::xml_node script) {
     if (width == 0 || height == 0) return;
     const engine::ScreenSize& screen = engine::ScreenSize::Get();
     const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
-    // Over a location the script fills the screen's width.
-    if (!HelpFunctions::IsPreMenu() && !HelpFunctions::IsLoadingScreen()) height = width / aspect;
+    if (!HelpFunctions::IsPreMenu() && !HelpFunctions::IsLoadingScreen()) {
+        // Over a location a cinematic keeps its box between letterbox borders; any other
+        // script fills the screen's width.
+        if (cinematic && Letterbox::HasSizer(gameObject())) {
+            Letterbox::Show(gameObject(), true);
+        } else {
+            Letterbox::Show(gameObject(), false);
+            height = width / aspect;
+        }
+    }
     SetCanvasSize();
     engine::RectTransform* panel = rectTransform();
     panel->anchorMin = panel->anchorMax = {0.5f, 0.5f};

@@ -27,7 +27,7 @@ struct ScriptSceneFixture : app_test::FlowFixture {
     }
 
     // The panel: `filepath` set keeps it from choosing and building as it starts.
-    static std::string Panel(const std::string& filepath = "") {
+    static std::string Panel(const std::string& filepath = "", const std::string& extra = "") {
         const std::string file = filepath.empty() ? "" : " filepath=\"" + filepath + "\"";
         return R"(<object name="GameController"><GamePlayManager/></object>
 <object name="Canvas"><Canvas/><CanvasScaler referenceWidth="800"/>
@@ -35,7 +35,8 @@ struct ScriptSceneFixture : app_test::FlowFixture {
     <SetupLoadscreenSceneManager imageTemplate="@Canvas/Templates/Picture" textTemplate="@Canvas/Templates/Text"
         imageWithTextTemplate="@Canvas/Templates/Picture")" +
                file + R"(/>
-    <LoadSceneAnimationController/>
+    <LoadSceneAnimationController/>)" +
+               extra + R"(
   </object>
   <object name="Templates" active="false">
     <object name="Picture"><Image/><AnimatedItemController isLooped="false" isImage="true"/></object>

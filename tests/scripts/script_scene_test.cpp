@@ -4,7 +4,9 @@
 #include "script_scene_fixture.h"
 
 #include "app/route.h"
+#include "engine/core/fields.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/screen_size.h"
 #include "engine/graphics/text.h"
 #include "play/scene_controls_service.h"
 #include "scripts/load_screen_controller.h"
@@ -290,6 +292,57 @@ TEST_F(ScriptSceneTest, ScriptingModeClearsThePanelsScriptAndShowsThePanelOnlyWi
         EXPECT_EQ(player.activeElements.empty(), controls);
         EXPECT_EQ(player.scriptName.empty(), controls);
         EXPECT_TRUE(player.gameObject()->activeInHierarchy());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Stands in for the letterbox borders' sizer of the interface folder, under its name.
+class SizerFake : public engine::Behaviour {
+public:
+    int shown = 0, hidden = 0;
+    static void Describe(engine::Fields<SizerFake>& f) {
+        f.method("ActivateBorders", &SizerFake::ActivateBorders)
+            .method("DeactivateBorders", &SizerFake::DeactivateBorders);
+    }
+    void ActivateBorders() { ++shown; }
+    void DeactivateBorders() { ++hidden; }
+};
+
+struct DesignCase {
+    const char* what;
+    const char* cinematic;
+    int shownAtBuild, hiddenAtBuild;
+    float height;
+};
+
+TEST_F(ScriptSceneTest, OverALocationACinematicKeepsItsBordersAndAnyOtherScriptFillsTheWidth) {
+    engine::RegisterComponent<SizerFake>("BorderResiser");
+    const DesignCase cases[] = {
+        {"not cinematic: the height follows the screen", "", 0, 1, 960},
+        {"cinematic: the borders show", R"( cinematic="yes")", 1, 0, 1080},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Script("Images/A/wide", std::string(R"(<script width="1920" height="1080")") + c.cinematic +
+                                    R"(><object image="x"><a dt="0.1" alpha="1"/></object></script>)");
+        Scene("A", Panel("Images/A/wide", "<BorderResiser/>"));
+        h.Restart();
+        engine::ScreenSize::Set(2000, 1000, 96); // aspect 2
+        Boot();
+        Enter("A");
+        h.Step();
+        Builder().SetupLoadscreen();
+        auto* sizer = Find<SizerFake>("Canvas/Panel");
+        ASSERT_NE(sizer, nullptr);
+        EXPECT_EQ(sizer->shown, c.shownAtBuild);
+        EXPECT_EQ(sizer->hidden, c.hiddenAtBuild);
+        EXPECT_FLOAT_EQ(Builder().height, c.height);
+        EXPECT_FLOAT_EQ(Builder().rectTransform()->sizeDelta.y, c.height);
+        h.StepSeconds(1);
+        EXPECT_EQ(sizer->hidden, c.hiddenAtBuild + 1) << "the end over a location hides the borders";
     }
 }
 
