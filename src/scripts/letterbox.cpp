@@ -22,7 +22,8 @@ bool Letterbox::HasSizer(const engine::GameObject* panel) {
 bool Letterbox::Show(engine::GameObject* panel, bool shown) {
     engine::Component* sizer = Sizer(panel);
     if (!sizer) return false;
-    const engine::MethodInfo* method = SizerType()->FindMethod(shown ? "ActivateBorders" : "DeactivateBorders");
+    const engine::MethodInfo* method =
+        SizerType()->FindMethod(shown ? "ActivateBorders" : "DeactivateBorders");
     return method && method->call(*sizer, "");
 }
 

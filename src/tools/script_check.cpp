@@ -43,7 +43,8 @@ public:
             for (pugi::xml_node k = object.first_child(); k; k = k.next_sibling())
                 if (HasAttr(k, "image")) Picture(k, Attr(k, "image"), false);
             KeypointReadResult keypoints = KeypointReader::Read(object);
-            if (!keypoints.ok())
+            // A game-map variable ("#speed") reads only in the game, where the map is loaded.
+            if (!keypoints.ok() && keypoints.error.find('#') == std::string::npos)
                 c_.report.Error(ContentPaths::Of(doc_, keypoints.errorNode), keypoints.error);
         }
     }
