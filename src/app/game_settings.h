@@ -51,9 +51,11 @@ public:
     static constexpr float startSoundVolume = 0.5f;
     static constexpr float startMusicVolume = 0.5f;
     static constexpr bool showPanoramaScrollTutorial = false;
-    // Where a location's pre-script plays: over the location itself, or in the loading screen.
+    // Where a location's pre-script plays: over the location itself (a location with a script
+    // panel of its own, such as the Harbour Street walk), or in the loading screen before the
+    // location opens (the pre-scripts the level files name for a route step).
     static constexpr bool showPrescriptOnScene = true;
-    static constexpr bool showPrescriptBeforeScene = false;
+    static constexpr bool showPrescriptBeforeScene = true;
     // Default of the feature tag showPromo.
     static constexpr bool showCrossPromo = false;
     // The find game may black the screen out after rapid random taps.

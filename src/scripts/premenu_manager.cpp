@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "app/debuger.h"
 #include "app/tags_manager.h"
+#include "scripts/load_scene_animation_controller.h"
 
 #include "engine/core/fields.h"
 #include "engine/core/game_object.h"
@@ -53,6 +54,7 @@ void PremenuManager::Describe(engine::Fields<PremenuManager>& f) {
         .field("frontBackground", &PremenuManager::frontBackground)
         .field("storyText", &PremenuManager::storyText)
         .field("crossPromoPanel", &PremenuManager::crossPromoPanel)
+        .field("startScript", &PremenuManager::startScript)
         .field("alpha", &PremenuManager::alpha)
         .field("scale", &PremenuManager::scale)
         .field("press", &PremenuManager::press)
@@ -62,6 +64,11 @@ void PremenuManager::Describe(engine::Fields<PremenuManager>& f) {
 
 void PremenuManager::Start() {
     ShowTapNotice(false);
+    if (startScript) {
+        StartRoutine(AcceptTapsAfter(secondsBeforeTaps));
+        StartLoadTimer();
+        return;
+    }
     if (ShowCrossPromoIfDue()) return;
     PlayerPrefs::SetInt(sessionsKey, PlayerPrefs::GetInt(sessionsKey, 0) + 1);
     PlayerPrefs::Save();
@@ -97,7 +104,7 @@ void PremenuManager::ShowTapNotice(bool shown) {
 
 void PremenuManager::StartLoadTimer() {
     if (loadTimer_) StopRoutine(loadTimer_);
-    loadTimer_ = StartRoutine(LoadAfter(secondsBeforeLoad));
+    loadTimer_ = StartRoutine(startScript ? LoadAfterScript() : LoadAfter(secondsBeforeLoad));
 }
 
 engine::Routine PremenuManager::AcceptTapsAfter(float seconds) {
@@ -108,6 +115,13 @@ engine::Routine PremenuManager::AcceptTapsAfter(float seconds) {
 
 engine::Routine PremenuManager::LoadAfter(float seconds) {
     co_await engine::Wait(seconds);
+    LoadNextScene();
+}
+
+engine::Routine PremenuManager::LoadAfterScript() {
+    // A start script that could not be built hides its panel: the splash goes on.
+    while (startScript && !startScript->isAnimationEnded && startScript->gameObject()->activeInHierarchy())
+        co_await engine::NextFrame();
     LoadNextScene();
 }
 

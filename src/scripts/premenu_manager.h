@@ -3,6 +3,11 @@
 // may show the cross-promotion instead (every few starts, when promotion is on); its continue
 // button hands back with SetReadyToSkip(true). Otherwise taps are taken after two seconds and
 // the location loads by itself after five.
+//
+// The start-script variant (startScript set: the script panel over the splash) lets the start
+// script play instead: taps are still taken after two seconds and open the location at once,
+// and without one the location opens when the script has played to its end. The script's
+// player then keeps the count of starts for the cross-promotion.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -14,6 +19,8 @@ template <class T> class Fields;
 } // namespace engine
 
 namespace game {
+
+class LoadSceneAnimationController;
 
 class PremenuManager : public engine::Behaviour {
 public:
@@ -29,6 +36,8 @@ public:
     // The "tap to continue" line; it shows once taps are taken.
     engine::Ref<engine::Text> storyText;
     engine::Ref<engine::GameObject> crossPromoPanel;
+    // The start script's player, in the start-script variant.
+    engine::Ref<LoadSceneAnimationController> startScript;
     float alpha = 1;
     float scale = 1;
     // The player tapped.
@@ -52,6 +61,7 @@ private:
     void LoadNextScene();
     engine::Routine AcceptTapsAfter(float seconds);
     engine::Routine LoadAfter(float seconds);
+    engine::Routine LoadAfterScript();
     engine::Routine LoadNextSceneRoutine();
 
     engine::RoutineHandle loadTimer_;

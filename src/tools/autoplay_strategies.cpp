@@ -1,6 +1,7 @@
 #include "tools/autoplay_strategies.h"
 
 #include "tools/autoplay_differences_strategy.h"
+#include "tools/autoplay_bridge_strategy.h"
 #include "tools/autoplay_find_strategy.h"
 #include "tools/autoplay_inventory_strategy.h"
 #include "tools/autoplay_pairs_strategy.h"
@@ -24,7 +25,7 @@ struct Entry {
 
 // The words list and the outlines list play alike: the task panel names what to tap. A words
 // list with an inventory (the Cellar) then drags its keys onto their places.
-constexpr std::array<Entry, 7> strategies = {{
+constexpr std::array<Entry, 8> strategies = {{
     {"list", &Make<AutoplayInventoryStrategy>},
     {"contour", &Make<AutoplayFindStrategy>},
     {"", &Make<AutoplayFindStrategy>},
@@ -33,6 +34,8 @@ constexpr std::array<Entry, 7> strategies = {{
     {"rotation", &Make<AutoplayPuzzleStrategy>},
     {"pairs", &Make<AutoplayPairsStrategy>},
     {"differences", &Make<AutoplayDifferencesStrategy>},
+    // A walk between two parts of the story: its script is tapped through.
+    {"bridge", &Make<AutoplayBridgeStrategy>},
 }};
 
 } // namespace

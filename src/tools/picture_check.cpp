@@ -3,6 +3,7 @@
 #include "engine/graphics/animator_description.h"
 #include "engine/io/resources.h"
 #include "tools/content_paths.h"
+#include "tools/script_check.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,6 +24,7 @@ void PictureCheck::Run(const CheckContext& c) {
     CheckContours(c, used);
     CheckInventoryPictures(c, used);
     CheckAnimations(c, used);
+    ScriptCheck::Run(c, used);
     WarnUnused(c, used);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `curio autoplay` plays the demo's story route from a fresh data folder and finishes every
-# location that can be played today (the Workshop and the Kitchen); locations whose scenes are
+# location that can be played today (the Workshop and the Kitchen, and Harbour Street, the
+# bridge whose walk autoplay taps through to its three stars); locations whose scenes are
 # still stubs, or whose kind autoplay cannot play yet, are skipped with a line saying so. Then
 # copies of the demo, each with one Workshop object put out of the player's reach, must end
 # stuck, with status 1, naming that object and why.
@@ -17,7 +18,8 @@ for location in Workshop Kitchen; do
     || { cat "$work/all.txt"; fail "$location was not finished"; }
 done
 grep -q ': stuck after ' "$work/all.txt" && { cat "$work/all.txt"; fail "a demo location got stuck"; }
-grep -q '^autoplay: HarbourStreet: skipped: ' "$work/all.txt" || { cat "$work/all.txt"; fail "the stub HarbourStreet was not skipped"; }
+grep -Eq '^autoplay: HarbourStreet: finished in [0-9]+ frames, score 0, stars 3$' "$work/all.txt" ||
+  { cat "$work/all.txt"; fail "the bridge HarbourStreet was not walked through to its three stars"; }
 # One line per route step, then the count.
 steps=$(grep -c '<routePoint ' "$src/content/Resources/Images/Map/route.xml")
 [ "$(grep -c '^autoplay: [A-Za-z]*: ' "$work/all.txt")" -eq "$steps" ] || { cat "$work/all.txt"; fail "not one line per route step"; }

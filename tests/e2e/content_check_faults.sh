@@ -36,6 +36,9 @@ picture missing in a template no scene places yet|1|^Templates/Map/MapPanel\.xml
 map button for no location|1|^Templates/Map/MapPanel\.xml:[0-9]+: error: the map button "Level11Button" starts location 11, which the game map has not \(it has 10\)|sed -i 's/name="Level10Button"/name="Level11Button"/' Templates/Map/MapPanel.xml
 location without a map button|1|^Resources/Images/Map/gamemap\.xml:[0-9]+: error: the location "Garden" has no button on the map|sed -i '/name="Level6Button"/,/<\/instance>/d' Templates/Map/MapPanel.xml
 bunch names a missing button|1|^Templates/Map/MapPanel\.xml:[0-9]+: error: the bunch "HouseButton" names "Level12Button", which is no location button of the map|sed -i 's/Level5Button,Level8Button"/Level5Button,Level12Button"/' Templates/Map/MapPanel.xml
+script shows a missing picture|1|^Resources/Images/HarbourStreet/walk\.xml:[0-9]+: error: the script shows the picture "Scripts/barge"|sed -i 's|image="Scripts/boat"|image="Scripts/barge"|' Resources/Images/HarbourStreet/walk.xml
+script frame missing|1|^Resources/Images/Scripts/gull/gull\.xml:[0-9]+: error: the frame Images/Scripts/gull/gull_2 is not under Resources|rm Resources/Images/Scripts/gull/gull_2.png
+script keypoint number that does not read|1|^Resources/Images/Map/FinalScript\.xml:[0-9]+: error: "slow" is no number \(attribute dt|sed -i '0,/dt="1.2"/s/dt="1.2"/dt="slow"/' Resources/Images/Map/FinalScript.xml
 unused picture|0|^Resources/Images/Kitchen/spare\.png: warning: no scene|cp Resources/Images/Kitchen/cup.png Resources/Images/Kitchen/spare.png
 TABLE
 )

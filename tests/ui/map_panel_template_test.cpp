@@ -51,7 +51,7 @@ TEST_F(MapPanelTemplate, OneButtonPerLocationInGameMapOrder) {
     EXPECT_FALSE(h.log().Contains(engine::LogLevel::Error, "SelectLevel")) << h.Problems();
 }
 
-TEST_F(MapPanelTemplate, TheHousesRoomsAreItsBunchAndTheStubsAreHidden) {
+TEST_F(MapPanelTemplate, TheHousesRoomsAreItsBunchAndEveryLocationShowsAsTheRouteSays) {
     Start();
     auto* house =
         engine::GameObject::Find("MapPanel/Map/HouseButton")->GetComponent<game::BunchButtonManager>();
@@ -65,9 +65,8 @@ TEST_F(MapPanelTemplate, TheHousesRoomsAreItsBunchAndTheStubsAreHidden) {
     EXPECT_EQ(rooms, (std::vector<std::string>{"Workshop", "Kitchen", "Attic", "Library", "Cellar"}));
     for (int n : {4, 6, 7, 9, 10})
         EXPECT_FALSE(Button(n)->levelInBunch) << Button(n)->currentLevelName << " has a button of its own";
-    EXPECT_TRUE(Button(4)->levelIsHiddenDefault) << "Harbour Street is a stub still";
-    // The real locations show as the route says, locked until it reaches them.
-    for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10})
+    // Every location is real: each shows as the route says, locked until it reaches it.
+    for (int n = 1; n <= 10; ++n)
         EXPECT_FALSE(Button(n)->levelIsHiddenDefault) << Button(n)->currentLevelName;
 }
 

@@ -47,12 +47,17 @@ struct StartMenusDemoTest : ::testing::Test {
     }
 };
 
+// The splash plays the start scripts (on a fresh store the one-time script, then at five
+// seconds the ordinary one) and opens the Workshop when they have played.
 TEST_F(StartMenusDemoTest, TheSplashOpensTheWorkshopOnAFreshStore) {
     ASSERT_TRUE(h.LoadScene("PreMenu")) << h.Problems();
     h.StepSeconds(2.2);
     EXPECT_EQ(Active(), "PreMenu");
     EXPECT_TRUE(Shown("Splash/TapToContinue"));
     h.StepSeconds(3.3);
+    EXPECT_EQ(Active(), "PreMenu") << "the splash left before its start scripts had played";
+    for (int frame = 0; frame < 600 && Active() != "Workshop"; ++frame)
+        h.Step();
     EXPECT_EQ(Active(), "Workshop");
     EXPECT_EQ(h.Problems(), "");
 }
