@@ -1,7 +1,7 @@
 #include "tools/autoplay_strategies.h"
 
-#include "tools/autoplay_differences_strategy.h"
 #include "tools/autoplay_bridge_strategy.h"
+#include "tools/autoplay_differences_strategy.h"
 #include "tools/autoplay_find_strategy.h"
 #include "tools/autoplay_inventory_strategy.h"
 #include "tools/autoplay_pairs_strategy.h"
