@@ -13,6 +13,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace engine {
 
@@ -99,11 +100,22 @@ inline WaitAwaiter EndOfFrame() {
     return {WaitKind::EndOfFrame, 0, {}};
 }
 // Checked once a frame from the next frame on.
-inline WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-    return {WaitKind::Until, 0, std::move(predicate)};
+//
+// A condition written in the co_await itself must own nothing that needs destroying (capture
+// `this`, pointers, numbers): the compiler this game is built with copies such a temporary into
+// the routine's frame without its copy constructor, so a captured Ref (or anything counted)
+// would be released twice once the routine ends with its owner. Keep any other condition in a
+// local first (`auto ready = [self = Ref(this)] {...}; co_await WaitUntil(ready);`).
+template <class F> WaitAwaiter WaitUntil(F&& predicate) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "keep a condition that owns something in a local before co_await WaitUntil(...)");
+    return {WaitKind::Until, 0, std::function<bool()>(std::forward<F>(predicate))};
 }
-inline WaitAwaiter WaitWhile(std::function<bool()> predicate) {
-    return {WaitKind::Until, 0, [p = std::move(predicate)] { return !p(); }};
+template <class F> WaitAwaiter WaitWhile(F&& predicate) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "keep a condition that owns something in a local before co_await WaitWhile(...)");
+    std::function<bool()> p(std::forward<F>(predicate));
+    return {WaitKind::Until, 0, [p = std::move(p)] { return !p(); }};
 }
 
 } // namespace engine

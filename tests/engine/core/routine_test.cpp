@@ -46,6 +46,12 @@ public:
         co_await WaitUntil([this] { return flag; });
         trace.push_back("flag@" + std::to_string(Time::frameCount()));
     }
+    // The condition holds a handle to the routine's own owner, kept in a local (see WaitUntil).
+    Routine UntilOwnFlag() {
+        auto until = [self = Ref<Runner>(this)] { return self && self->flag; };
+        co_await WaitUntil(until);
+        trace.push_back("own-flag");
+    }
     Routine AtEndOfFrame() {
         co_await EndOfFrame();
         trace.push_back("eof@" + std::to_string(Time::frameCount()) + " late=" + std::to_string(lateSeen));
@@ -152,6 +158,18 @@ TEST_F(RoutineTest, DeactivationDestructionAndStopEndRoutines) {
             EXPECT_EQ(trace.size(), 3u) << "a stopped routine never comes back";
         }
     }
+}
+
+// A routine waiting on a condition that holds a handle to its owner ends with the owner; the
+// handle is let go once (the routine's frame and the condition are freed without a fault).
+TEST_F(RoutineTest, AWaitOnItsOwnerEndsWithTheOwner) {
+    RoutineHandle handle = runner->StartRoutine(runner->UntilOwnFlag());
+    h.Step(2);
+    ASSERT_TRUE(handle.IsRunning());
+    Destroy(runner->gameObject());
+    h.Step(3);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_TRUE(trace.empty());
 }
 
 TEST_F(RoutineTest, ARoutineMayStopItselfAndNeverResumes) {
