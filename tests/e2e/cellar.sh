@@ -9,14 +9,8 @@
 #   curio autoplay --scene Cellar --seed 1 --data-dir D --record cellar.record   (D fresh)
 set -u
 curio="$1"; src="$2"
+. "$src/tests/e2e/lib/store.bash"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-command -v sqlite3 > /dev/null || fail "sqlite3 is missing (scripts/install-deps installs it)"
-pref() { sqlite3 "$work/data/prefs.sqlite" "select value from prefs where key = '$1'"; }
-expect() { # key, value, what it means
-  local got; got=$(pref "$1")
-  [ "$got" = "$2" ] || fail "$3: $1 is \"$got\", not \"$2\""
-}
 log="$work/cellar.txt"
 "$curio" --replay "$src/tests/e2e/cellar.record" --content "$src/content" --data-dir "$work/data" --verbose \
   > "$log" 2>&1 || { cat "$log"; fail "the replay did not run to its end"; }
@@ -44,8 +38,8 @@ sed -n '/VORTANE - EndGame - DialogTrue/,$p' "$log" | grep -q 'SCENE: loaded "Ma
 unexpected=$(grep -E '^(WARNING|ERROR)' "$log" | grep -vE 'REPO_CATCHER : |Ignore Clicking Find' || true)
 [ -z "$unexpected" ] || fail "unexpected warnings: $unexpected"
 
-[[ "$(pref Stars_L9)" =~ ^[123]$ ]] || fail "the Cellar earned no stars"
-expect FindGameCellar 1 "the Cellar played once"
-expect LastPlayedLevel 9 "the Cellar played last"
-expect showRepositoryTutorial 1 "the drag tutorial shown once"
-echo "cellar: ok ($(sed -n 's/.*Score for level Cellar = \([0-9]*\)$/\1/p' "$log") points, $(pref Stars_L9) stars)"
+[[ "$(pref "$work/data" Stars_L9)" =~ ^[123]$ ]] || fail "the Cellar earned no stars"
+expect "$work/data" FindGameCellar 1 "the Cellar played once"
+expect "$work/data" LastPlayedLevel 9 "the Cellar played last"
+expect "$work/data" showRepositoryTutorial 1 "the drag tutorial shown once"
+echo "cellar: ok ($(sed -n 's/.*Score for level Cellar = \([0-9]*\)$/\1/p' "$log") points, $(pref "$work/data" Stars_L9) stars)"

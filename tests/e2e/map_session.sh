@@ -10,17 +10,11 @@
 # from the map and played to its end; the stand shows both rooms' rewards.
 set -u
 curio="$1"; src="$2"
+. "$src/tests/e2e/lib/store.bash"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-command -v sqlite3 > /dev/null || fail "sqlite3 is missing (scripts/install-deps installs it)"
 data="$work/data"; log="$work/log.txt"
 "$curio" --replay "$src/tests/e2e/map_session.record" --content "$src/content" --data-dir "$data" \
   --verbose > "$log" 2>&1 || { cat "$log"; fail "the replay did not run to its end"; }
-pref() { sqlite3 "$data/prefs.sqlite" "select value from prefs where key = '$1'"; }
-expect() { # key, value, what it means
-  local got; got=$(pref "$1")
-  [ "$got" = "$2" ] || fail "$3: $1 is \"$got\", not \"$2\""
-}
 # The taps blocked and let through again while the end screen shows are the only warnings.
 ! grep -E '^(ERROR|WARNING): ' "$log" | grep -v -e 'Ignore Clicking Find' > "$work/problems.txt" ||
   { cat "$work/problems.txt"; fail "the session logged errors or warnings"; }
@@ -48,18 +42,18 @@ echo "$after" | grep -m1 'AppController : OnSceneWasLoaded [0-9]' | grep -q 'OnS
 # The store: the route two steps on, the map showing the rooms the story reached, stars,
 # passes and the stand's rewards with their sparkles shown.
 for level in 2 3; do
-  [[ "$(pref Stars_L$level)" =~ ^[123]$ ]] || fail "location $level has stars \"$(pref Stars_L$level)\""
+  [[ "$(pref "$data" Stars_L$level)" =~ ^[123]$ ]] || fail "location $level has stars \"$(pref "$data" Stars_L$level)\""
 done
-expect FindGameWorkshop 1 "the Workshop finished once"
-expect FindGameKitchen 1 "the Kitchen finished once"
-expect PassedLevelsCount 2 "two locations passed"
-expect routeStepIndex 2 "the route is at its third step"
-expect routeStep boxes "the route's third step"
-expect showOnMapWorkshop true "the Workshop shown on the map"
-expect showOnMapKitchen true "the Kitchen shown on the map"
-expect showOnMapAttic true "the third step shows the Attic"
-expect HintNum 2 "one of three hints used"
-expect WorkshopFirstPassReward 1 "the Workshop's first-pass reward seen on the stand"
-expect KitchenFirstPassReward 1 "the Kitchen's first-pass reward seen on the stand"
+expect "$data" FindGameWorkshop 1 "the Workshop finished once"
+expect "$data" FindGameKitchen 1 "the Kitchen finished once"
+expect "$data" PassedLevelsCount 2 "two locations passed"
+expect "$data" routeStepIndex 2 "the route is at its third step"
+expect "$data" routeStep boxes "the route's third step"
+expect "$data" showOnMapWorkshop true "the Workshop shown on the map"
+expect "$data" showOnMapKitchen true "the Kitchen shown on the map"
+expect "$data" showOnMapAttic true "the third step shows the Attic"
+expect "$data" HintNum 2 "one of three hints used"
+expect "$data" WorkshopFirstPassReward 1 "the Workshop's first-pass reward seen on the stand"
+expect "$data" KitchenFirstPassReward 1 "the Kitchen's first-pass reward seen on the stand"
 grep -q '打开的面板的名称：MainStandPanel' "$log" || fail "the stand was not opened"
-echo "map session: ok (Workshop $(pref Stars_L2) stars, Kitchen $(pref Stars_L3) stars, route at $(pref routeStep))"
+echo "map session: ok (Workshop $(pref "$data" Stars_L2) stars, Kitchen $(pref "$data" Stars_L3) stars, route at $(pref "$data" routeStep))"

@@ -9,14 +9,8 @@
 #   curio autoplay --scene Library --seed 1 --data-dir "$(mktemp -d)" --record library.record
 set -u
 curio="$1"; src="$2"
+. "$src/tests/e2e/lib/store.bash"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-command -v sqlite3 > /dev/null || fail "sqlite3 is missing (scripts/install-deps installs it)"
-pref() { sqlite3 "$1/prefs.sqlite" "select value from prefs where key = '$2'"; }
-expect() { # data folder, key, value, what it means
-  local got; got=$(pref "$1" "$2")
-  [ "$got" = "$3" ] || fail "$4: $2 is \"$got\", not \"$3\""
-}
 replay() { # record, data folder, log
   "$curio" --replay "$src/tests/e2e/$1" --content "$src/content" --data-dir "$2" --verbose > "$3" 2>&1 ||
     { cat "$3"; fail "the replay of $1 did not run to its end"; }

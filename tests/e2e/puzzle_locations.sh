@@ -12,14 +12,8 @@
 #   curio autoplay --scene ChapelWindow --hints 1 --data-dir D2 --record puzzle_chapel_window.record
 set -u
 curio="$1"; src="$2"
+. "$src/tests/e2e/lib/store.bash"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-command -v sqlite3 > /dev/null || fail "sqlite3 is missing (scripts/install-deps installs it)"
-pref() { sqlite3 "$1/prefs.sqlite" "select value from prefs where key = '$2'"; }
-expect() { # data folder, key, value, what it means
-  local got; got=$(pref "$1" "$2")
-  [ "$got" = "$3" ] || fail "$4: $2 is \"$got\", not \"$3\""
-}
 
 play() { # location, record, level number, pieces
   local location=$1 data="$work/$1" log="$work/$1.txt"

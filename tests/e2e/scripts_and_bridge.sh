@@ -10,15 +10,9 @@
 #      without an end screen.
 set -u
 curio="$1"; src="$2"
+. "$src/tests/e2e/lib/store.bash"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-command -v sqlite3 > /dev/null || fail "sqlite3 is missing (scripts/install-deps installs it)"
 data="$work/data"
-pref() { sqlite3 "$data/prefs.sqlite" "select value from prefs where key = '$1'"; }
-expect() { # key, value, what it means
-  local got; got=$(pref "$1")
-  [ "$got" = "$2" ] || fail "$3: $1 is \"$got\", not \"$2\""
-}
 route() { # step, index, last played level
   sqlite3 "$data/prefs.sqlite" "insert or replace into prefs values ('routeStep', '$1'), ('routeStepIndex', $2), ('LastPlayedLevel', $3), ('MaxPlayedLevel', $3)"
 }
@@ -38,8 +32,8 @@ after "$log" "Images/Map/StartScript_onetime" | grep -qE "filepath to start scri
 after "$log" "filepath to start script: Images/Map/StartScript" | grep -qF "LoadSceneAnimationController : the script has ended" ||
   fail "the start scripts did not play to their end before the Workshop opened"
 grep -q "^ERROR" "$log" && { cat "$log"; fail "the first start logged an error"; }
-expect FirstLaunchLoadscreen false "the one-time start script was shown"
-expect IsFirstGoToGame 10000 "the first text of the first start was shown"
+expect "$data" FirstLaunchLoadscreen false "the one-time start script was shown"
+expect "$data" IsFirstGoToGame 10000 "the first text of the first start was shown"
 
 # 2. The attic's pre-script in the loading screen, skipped by clicks.
 route boxes 2 4
@@ -55,7 +49,7 @@ has "$screen" "We move to next screen" "the clicks in the loading screen"
 [ "$(grep -c "We move to next screen" "$screen")" = 2 ] || fail "the two clicks in the loading screen were not both taken"
 sed -n '/We move to next screen/,$p' "$screen" | grep -qF "加载场景：4" ||
   fail "the skipped pre-script did not go on to load the Attic"
-expect LastPlayedLevel 4 "the Attic opened"
+expect "$data" LastPlayedLevel 4 "the Attic opened"
 
 # 3. Harbour Street, a bridge on the route's harbour step.
 route harbour 4 5
@@ -67,8 +61,8 @@ has "$log" "LoadSceneAnimationController : the script has ended" "the walk"
 [ "$(grep -c 'VORTANE - EndGame - DialogTrue' "$log")" = 1 ] || { cat "$log"; fail "Harbour Street did not end once"; }
 grep -qF "Score for level" "$log" && fail "the bridge opened an end screen"
 [ "$(loads "$log")" = "HarbourStreet Library " ] || fail "Harbour Street led to: $(loads "$log")"
-expect Stars_L5 3 "the bridge earns three stars"
-expect routeStep ledger "the route moved on past the harbour"
-expect routeStepIndex 5 "the route moved on past the harbour"
-expect MaxPlayedLevel 6 "the location after the bridge is open"
+expect "$data" Stars_L5 3 "the bridge earns three stars"
+expect "$data" routeStep ledger "the route moved on past the harbour"
+expect "$data" routeStepIndex 5 "the route moved on past the harbour"
+expect "$data" MaxPlayedLevel 6 "the location after the bridge is open"
 echo "scripts and bridge: all checks passed"
