@@ -16,7 +16,11 @@ int Keypoint::Steps(int frameRate) const {
     // In single precision, as authors expect: 0.2 s is 9 steps, not 10.
     const float steps = std::ceil(deltaTime * static_cast<float>(frameRate));
     // Zero seconds is one step; a keypoint whose end lies before the running total has
-    // fewer than none and finishes at once.
+    // fewer than none and finishes at once. A duration past counting (dt="1e30") is held at
+    // the longest a step count may be, about nine months of steps.
+    constexpr float longest = static_cast<float>(kMostSteps);
+    if (steps >= longest) return kMostSteps;
+    if (steps <= -longest) return -kMostSteps;
     return steps == 0 ? 1 : static_cast<int>(steps);
 }
 

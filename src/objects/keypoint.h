@@ -31,8 +31,9 @@ struct Keypoint {
     // pos (0, 0, 0) on the first keypoint: the object keeps the place it has.
     bool KeepsPlace() const { return pos.x == 0 && pos.y == 0 && pos.z == 0; }
     // Steps the keypoint takes at `frameRate` steps a second: ceil(deltaTime x frameRate), 1
-    // for no time, 0 or fewer for a negative duration.
+    // for no time, 0 or fewer for a negative duration, never more than kMostSteps either way.
     int Steps(int frameRate) const;
+    static constexpr int kMostSteps = 1 << 30;
     // "deltaTime: 0.5; scale: -1; alpha:1; pos: (...)" and so on through every field.
     std::string Describe() const;
 };

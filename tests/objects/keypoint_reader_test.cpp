@@ -41,6 +41,10 @@ TEST(KeypointReaderTest, DurationsComeFromDtAndTheRunningTimeTotal) {
          true, 1, 113},
         {"dt is taken before time", R"(<a dt="1" time="5"/><b time="2"/>)", 2, 1, true, 1, 45},
         {"orders count the time keypoints", R"(<a time="1"/><b dt="1"/><c time="3"/>)", 3, 1, true, 2, 45},
+        {"a duration past counting is held at the longest", R"(<a dt="1e30"/>)", 1, 1e30f, true, 0,
+         Keypoint::kMostSteps},
+        {"and so is one that ends long before the total", R"(<a dt="1e30"/><b time="1"/>)", 2, -1e30f, true,
+         1, -Keypoint::kMostSteps},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
