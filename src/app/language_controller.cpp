@@ -23,22 +23,28 @@ struct Current {
 };
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
 // The language names the game knows and their codes; the rest read English.
 constexpr std::array<std::pair<const char*, const char*>, 29> kCodes{{
-    {"english", "en"},      {"russian", "ru"},          {"ukrainian", "uk"},
-    {"german", "de"},       {"spanish", "es"},          {"italian", "it"},
-    {"french", "fr"},       {"portuguese", "pt"},       {"brazilian", "pt"},
-    {"dutch", "nl"},        {"danish", "da"},           {"czech", "cs"},
-    {"polish", "pl"},       {"hungarian", "hu"},        {"romanian", "ro"},
-    {"turkish", "tr"},      {"arabic", "ar"},           {"japanese", "ja"},
-    {"korean", "ko"},       {"koreana", "ko"},          {"chinese", "zh-CHS"},
-    {"chinesesimplified", "zh-CHS"}, {"schinese", "zh-CHS"}, {"chinesetraditional", "zh-CHT"},
-    {"tchinese", "zh-CHT"}, {"vietnamese", "vi"},       {"indonesian", "id"},
-    {"thai", "th"},         {"malay", "ms"},
+    {"english", "en"},      {"russian", "ru"},
+    {"ukrainian", "uk"},    {"german", "de"},
+    {"spanish", "es"},      {"italian", "it"},
+    {"french", "fr"},       {"portuguese", "pt"},
+    {"brazilian", "pt"},    {"dutch", "nl"},
+    {"danish", "da"},       {"czech", "cs"},
+    {"polish", "pl"},       {"hungarian", "hu"},
+    {"romanian", "ro"},     {"turkish", "tr"},
+    {"arabic", "ar"},       {"japanese", "ja"},
+    {"korean", "ko"},       {"koreana", "ko"},
+    {"chinese", "zh-CHS"},  {"chinesesimplified", "zh-CHS"},
+    {"schinese", "zh-CHS"}, {"chinesetraditional", "zh-CHT"},
+    {"tchinese", "zh-CHT"}, {"vietnamese", "vi"},
+    {"indonesian", "id"},   {"thai", "th"},
+    {"malay", "ms"},
 }};
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
@@ -94,8 +100,8 @@ void LanguageController::CheckLanguage(const std::string& language) {
         name = engine::Application::systemLanguage();
     }
     lang = CodeOf(name);
-    Debuger::Log("VORTANE LanguageController : systemLanguage - " + Lower(engine::Application::systemLanguage()) +
-                 " | lang - " + lang);
+    Debuger::Log("VORTANE LanguageController : systemLanguage - " +
+                 Lower(engine::Application::systemLanguage()) + " | lang - " + lang);
     engine::Localization::SetLanguage(lang);
 }
 
@@ -123,7 +129,8 @@ std::string LanguageController::GetString(const std::string& key) {
 }
 
 void ChangeLanguageScript::Describe(engine::Fields<ChangeLanguageScript>& f) {
-    f.field("language", &ChangeLanguageScript::language).method("ChangeLanguage", &ChangeLanguageScript::ChangeLanguage);
+    f.field("language", &ChangeLanguageScript::language)
+        .method("ChangeLanguage", &ChangeLanguageScript::ChangeLanguage);
 }
 
 void ChangeLanguageScript::ChangeLanguage() {

@@ -80,7 +80,8 @@ TEST_F(LanguageControllerTest, TheStoredChoiceWinsOverTheDeviceAndUnknownNamesRe
         EXPECT_EQ(engine::Localization::language(), c.code);
         EXPECT_EQ(Label(), c.label);
         std::string device = c.device;
-        for (auto& ch : device) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        for (auto& ch : device)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         EXPECT_TRUE(Logged("VORTANE LanguageController : systemLanguage - " + device + " | lang - " + c.code))
             << h.Problems();
     }
@@ -89,7 +90,8 @@ TEST_F(LanguageControllerTest, TheStoredChoiceWinsOverTheDeviceAndUnknownNamesRe
 TEST_F(LanguageControllerTest, TheButtonSwitchesTheLanguageStoresTheChoiceAndTextsFollow) {
     auto& controller = Start("English", "");
     EXPECT_EQ(Label(), "Play");
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(LanguageController::kChosenKey)); // the device's language is not stored
+    EXPECT_FALSE(
+        engine::PlayerPrefs::HasKey(LanguageController::kChosenKey)); // the device's language is not stored
     engine::GameObject::Find("RussianButton")->GetComponent<game::ChangeLanguageScript>()->ChangeLanguage();
     EXPECT_EQ(controller.GetLanguage(), "ru");
     EXPECT_EQ(Label(), "Играть");

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 namespace engine {
 
@@ -34,13 +35,18 @@ struct RunBox {
     float height;
 };
 
+bool IsBold(TTF_Font* font) {
+    const char* face = TTF_FontFaceStyleName(font);
+    return face && std::string_view(face).find("Bold") != std::string_view::npos;
+}
+
 // Draws one piece of a run with its left edge at x; its width. A piece in the run's font is
 // centred in the line box; a fallback piece sits on the run font's baseline.
 int BlitPiece(const FontLibrary::Piece& piece, const RunBox& box, const TextRun& run, Color color,
               SDL_Surface* target, int x) {
     int style = run.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
-    // The fallback font has one weight: bold runs are emboldened by SDL_ttf.
-    if (piece.fallback && run.bold) style |= TTF_STYLE_BOLD;
+    // The fallback font has one weight: runs in bold (or a bold font) are emboldened by SDL_ttf.
+    if (piece.fallback && (run.bold || IsBold(box.font))) style |= TTF_STYLE_BOLD;
     TTF_SetFontStyle(piece.font, style);
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), ToSdlColor(color));
     TTF_SetFontStyle(piece.font, TTF_STYLE_NORMAL);

@@ -40,14 +40,12 @@ TEST_F(FontFallbackTest, TextIsCutWhereTheGameFontLacksGlyphs) {
         const char* text;
         const char* pieces;
     } cases[] = {
-        {"Brass key", "Brass key"},
-        {"Дом часовщика", "Дом часовщика"},
-        {"钟表匠之家", "[钟表匠之家]"},
-        {"还需要 3 颗 \u2605", "[还需要] 3 [颗] \u2605"},
-        {"%@（一对）", "%@[（一对）]"},
-        {"", ""},
+        {"Brass key", "Brass key"},     {"Дом часовщика", "Дом часовщика"},
+        {"钟表匠之家", "[钟表匠之家]"}, {"还需要 3 颗 \u2605", "[还需要] 3 [颗] \u2605"},
+        {"%@（一对）", "%@[（一对）]"}, {"", ""},
     };
-    for (auto& c : cases) EXPECT_EQ(Pieces(c.text), c.pieces) << c.text;
+    for (auto& c : cases)
+        EXPECT_EQ(Pieces(c.text), c.pieces) << c.text;
     EXPECT_EQ(fonts.Split(Main(), 20, "Brass key").size(), 1u);
 }
 
@@ -64,11 +62,12 @@ TEST_F(FontFallbackTest, TheMeasuredWidthIsTheSumOfThePiecesInTheirFonts) {
     Copy("DroidSansFallbackFull.ttf");
     TtfFontMetrics metrics(fonts);
     auto width = [](TTF_Font* font, const char* text) {
-        int w = 0, h = 0;
-        TTF_SizeUTF8(font, text, &w, &h);
+        int w = 0, height = 0;
+        TTF_SizeUTF8(font, text, &w, &height);
         return static_cast<float>(w);
     };
-    EXPECT_EQ(metrics.TextWidth("", 20, "Mira 米拉"), width(Main(), "Mira ") + width(fonts.Fallback(20), "米拉"));
+    EXPECT_EQ(metrics.TextWidth("", 20, "Mira 米拉"),
+              width(Main(), "Mira ") + width(fonts.Fallback(20), "米拉"));
     EXPECT_EQ(metrics.TextWidth("", 20, "Brass key"), width(Main(), "Brass key"));
     // The fallback's glyph is measured, not the game font's empty box.
     EXPECT_NE(metrics.TextWidth("", 20, "米"), width(Main(), "米"));
