@@ -8,6 +8,7 @@
 #include "app/kivo_player.h"
 #include "app/kivo_purchasing.h"
 #include "app/language_controller.h"
+#include "app/language_panel_manager.h"
 #include "app/load_route_script.h"
 #include "app/sdk_manager.h"
 #include "app/tags_manager.h"
@@ -26,6 +27,7 @@ void RegisterAppTypes(engine::ComponentRegistry& registry) {
     engine::RegisterComponent<KivoPurchasing>(registry, "KivoPurchasing");
     engine::RegisterComponent<LanguageController>(registry, "LanguageController");
     engine::RegisterComponent<ChangeLanguageScript>(registry, "ChangeLanguageScript");
+    engine::RegisterComponent<LanguagePanelManager>(registry, "LanguagePanelManager");
     engine::RegisterComponent<LoadRouteScript>(registry, "LoadRouteScript");
     engine::RegisterComponent<TAGsManager>(registry, "TAGsManager");
 }

@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "app/language_controller.h"
+#include "app/language_panel_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/text.h"
 #include "engine/io/player_prefs.h"
@@ -127,6 +128,51 @@ TEST_F(LanguageControllerTest, TextsAsEachLanguageShowsThem) {
         auto& controller = Start("English", c.stored);
         EXPECT_EQ(controller.GetString(c.key), c.text);
     }
+}
+
+TEST_F(LanguageControllerTest, TheChooserStartsAtTheCurrentLanguageOrTheStoredPosition) {
+    struct {
+        const char* device;
+        bool firstTutorial;
+        int storedIndex;
+        int start;
+        const char* startCode;
+    } cases[] = {
+        {"English", false, 5, 1, "en"},
+        {"ChineseSimplified", false, 5, 8, "zh-CHS"},
+        {"Swedish", false, 5, 1, "en"},
+        {"Turkish", false, 5, 0, "ru"},  // offered nowhere: the first position
+        {"English", true, 13, 13, "nl"}, // after the first tutorial the stored position wins
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        engine::PlayerPrefs::DeleteAll();
+        if (c.firstTutorial) engine::PlayerPrefs::SetInt("FirstTutorial", 1);
+        engine::PlayerPrefs::SetInt(game::LanguagePanelManager::kIndexKey, c.storedIndex);
+        auto& controller = Start(c.device, "");
+        auto* chooser = engine::GameObject::Find("Canvas")->AddComponent<game::LanguagePanelManager>();
+        EXPECT_EQ(chooser->currentLanguageIndex, c.start);
+        EXPECT_EQ(controller.GetLanguage(), c.startCode);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(game::LanguagePanelManager::kIndexKey), c.start);
+    }
+}
+
+TEST_F(LanguageControllerTest, TheChooserButtonsStepThroughTheOfferedLanguages) {
+    auto& controller = Start("Russian", "");
+    auto* chooser = engine::GameObject::Find("Canvas")->AddComponent<game::LanguagePanelManager>();
+    ASSERT_EQ(chooser->currentLanguageIndex, 0);
+    chooser->PreviousLanguageButton(); // from the first to the last
+    EXPECT_EQ(chooser->currentLanguage, "danish");
+    EXPECT_EQ(controller.GetLanguage(), "da");
+    chooser->NextLanguageButton(); // and back round
+    EXPECT_EQ(chooser->currentLanguageIndex, 0);
+    EXPECT_EQ(Label(), "Играть");
+    for (int i = 0; i < 8; ++i)
+        chooser->NextLanguageButton();
+    EXPECT_EQ(controller.GetLanguage(), "zh-CHS");
+    EXPECT_EQ(Label(), "开始");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::LanguagePanelManager::kIndexKey), 8);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(LanguageController::kChosenKey), "schinese");
 }
 
 } // namespace
