@@ -10,6 +10,7 @@
 #include "app/language_controller.h"
 #include "app/language_panel_manager.h"
 #include "app/load_route_script.h"
+#include "app/localize_images_script.h"
 #include "app/sdk_manager.h"
 #include "app/tags_manager.h"
 #include "engine/core/fields.h"
@@ -28,6 +29,7 @@ void RegisterAppTypes(engine::ComponentRegistry& registry) {
     engine::RegisterComponent<LanguageController>(registry, "LanguageController");
     engine::RegisterComponent<ChangeLanguageScript>(registry, "ChangeLanguageScript");
     engine::RegisterComponent<LanguagePanelManager>(registry, "LanguagePanelManager");
+    engine::RegisterComponent<LocalizeImagesScript>(registry, "LocalizeImagesScript");
     engine::RegisterComponent<LoadRouteScript>(registry, "LoadRouteScript");
     engine::RegisterComponent<TAGsManager>(registry, "TAGsManager");
 }

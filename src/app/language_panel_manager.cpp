@@ -16,17 +16,18 @@ namespace {
 
 // What the chooser offers, in its order.
 constexpr std::array<const char*, 18> kOffered{
-    "russian", "english", "ukrainian", "german",     "spanish", "italian",   "french",   "tchinese", "schinese",
-    "korean",  "japanese", "portuguese", "czech",    "dutch",   "polish",    "hungarian", "romanian", "danish",
+    "russian", "english",  "ukrainian",  "german", "spanish", "italian", "french",    "tchinese", "schinese",
+    "korean",  "japanese", "portuguese", "czech",  "dutch",   "polish",  "hungarian", "romanian", "danish",
 };
 
 // The chooser's names of the codes it knows.
 constexpr std::array<std::pair<const char*, const char*>, 24> kNames{{
-    {"ru", "russian"}, {"en", "english"},     {"uk", "ukrainian"},   {"de", "german"},  {"es", "spanish"},
-    {"it", "italian"}, {"fr", "french"},      {"zh-CHT", "tchinese"}, {"zh-CHS", "schinese"}, {"ko", "korean"},
-    {"ja", "japanese"}, {"pt", "portuguese"}, {"cs", "czech"},       {"nl", "dutch"},   {"ar", "arabic"},
-    {"pl", "polish"},  {"tr", "turkish"},     {"vi", "vietnamese"},  {"id", "indonesian"}, {"hu", "hungarian"},
-    {"ro", "romanian"}, {"th", "thai"},       {"ms", "malay"},       {"da", "danish"},
+    {"ru", "russian"},      {"en", "english"},    {"uk", "ukrainian"},  {"de", "german"},
+    {"es", "spanish"},      {"it", "italian"},    {"fr", "french"},     {"zh-CHT", "tchinese"},
+    {"zh-CHS", "schinese"}, {"ko", "korean"},     {"ja", "japanese"},   {"pt", "portuguese"},
+    {"cs", "czech"},        {"nl", "dutch"},      {"ar", "arabic"},     {"pl", "polish"},
+    {"tr", "turkish"},      {"vi", "vietnamese"}, {"id", "indonesian"}, {"hu", "hungarian"},
+    {"ro", "romanian"},     {"th", "thai"},       {"ms", "malay"},      {"da", "danish"},
 }};
 
 } // namespace
@@ -65,12 +66,14 @@ void LanguagePanelManager::Choose(int index) {
 }
 
 void LanguagePanelManager::NextLanguageButton() {
-    if (auto* app = AppController::Instance.Get(); app && app->GetAudioManager()) app->GetAudioManager()->PlayMenuButton();
+    if (auto* app = AppController::Instance.Get(); app && app->GetAudioManager())
+        app->GetAudioManager()->PlayMenuButton();
     Choose(currentLanguageIndex + 1);
 }
 
 void LanguagePanelManager::PreviousLanguageButton() {
-    if (auto* app = AppController::Instance.Get(); app && app->GetAudioManager()) app->GetAudioManager()->PlayMenuButton();
+    if (auto* app = AppController::Instance.Get(); app && app->GetAudioManager())
+        app->GetAudioManager()->PlayMenuButton();
     Choose(currentLanguageIndex - 1);
 }
 

@@ -4,7 +4,9 @@
 
 #include "app/language_controller.h"
 #include "app/language_panel_manager.h"
+#include "app/localize_images_script.h"
 #include "engine/core/game_object.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/text.h"
 #include "engine/io/player_prefs.h"
 #include "engine/platform/application.h"
@@ -173,6 +175,39 @@ TEST_F(LanguageControllerTest, TheChooserButtonsStepThroughTheOfferedLanguages) 
     EXPECT_EQ(Label(), "开始");
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::LanguagePanelManager::kIndexKey), 8);
     EXPECT_EQ(engine::PlayerPrefs::GetString(LanguageController::kChosenKey), "schinese");
+}
+
+TEST_F(LanguageControllerTest, APictureShowsItsLanguagesSpriteOrKeepsItsOwn) {
+    auto own = std::make_shared<engine::Sprite>();
+    auto russian = std::make_shared<engine::Sprite>();
+    auto traditional = std::make_shared<engine::Sprite>();
+    const auto none = engine::SpriteRef();
+    struct {
+        const char* stored;
+        engine::SpriteRef zhSimplified;
+        engine::SpriteRef shown;
+    } cases[] = {
+        {"Russian", none, russian},
+        {"tchinese", none, traditional}, // the traditional picture needs no simplified one
+        {"schinese", none, own},         // a field without a sprite leaves the image as it is
+        {"schinese", russian, russian},
+        {"Turkish", none, own}, // no field for the language: the image's own sprite
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine::PlayerPrefs::DeleteAll();
+        Start("English", c.stored);
+        auto* sign = engine::GameObject::Create("Sign", engine::GameObject::Find("Canvas"));
+        sign->SetActive(false);
+        sign->AddComponent<engine::Image>()->sprite = own;
+        auto* script = sign->AddComponent<game::LocalizeImagesScript>();
+        script->translatedSprite_ru = russian;
+        script->translatedSprite_zh_t = traditional;
+        script->translatedSprite_zh_s = c.zhSimplified;
+        sign->SetActive(true);
+        EXPECT_EQ(sign->GetComponent<engine::Image>()->sprite, c.shown);
+        EXPECT_EQ(script->defaultSprite, own);
+    }
 }
 
 } // namespace
