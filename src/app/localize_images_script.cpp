@@ -33,16 +33,19 @@ void LocalizeImagesScript::Describe(engine::Fields<LocalizeImagesScript>& f) {
 engine::SpriteRef* LocalizeImagesScript::FieldOf(const std::string& code) {
     struct Entry {
         const char* code;
-        engine::SpriteRef LocalizeImagesScript::* field;
+        engine::SpriteRef LocalizeImagesScript::*field;
     };
     using S = LocalizeImagesScript;
     static constexpr Entry kFields[] = {
-        {"cs", &S::translatedSprite_cs}, {"en", &S::translatedSprite_en},       {"da", &S::translatedSprite_da},
-        {"de", &S::translatedSprite_de}, {"es", &S::translatedSprite_es},       {"fr", &S::translatedSprite_fr},
-        {"hu", &S::translatedSprite_hu}, {"it", &S::translatedSprite_it},       {"ja", &S::translatedSprite_ja},
-        {"ko", &S::translatedSprite_ko}, {"nl", &S::translatedSprite_nl},       {"pl", &S::translatedSprite_pl},
-        {"pt", &S::translatedSprite_pt}, {"ro", &S::translatedSprite_ro},       {"ru", &S::translatedSprite_ru},
-        {"uk", &S::translatedSprite_uk}, {"zh-CHS", &S::translatedSprite_zh_s}, {"zh-CHT", &S::translatedSprite_zh_t},
+        {"cs", &S::translatedSprite_cs},       {"en", &S::translatedSprite_en},
+        {"da", &S::translatedSprite_da},       {"de", &S::translatedSprite_de},
+        {"es", &S::translatedSprite_es},       {"fr", &S::translatedSprite_fr},
+        {"hu", &S::translatedSprite_hu},       {"it", &S::translatedSprite_it},
+        {"ja", &S::translatedSprite_ja},       {"ko", &S::translatedSprite_ko},
+        {"nl", &S::translatedSprite_nl},       {"pl", &S::translatedSprite_pl},
+        {"pt", &S::translatedSprite_pt},       {"ro", &S::translatedSprite_ro},
+        {"ru", &S::translatedSprite_ru},       {"uk", &S::translatedSprite_uk},
+        {"zh-CHS", &S::translatedSprite_zh_s}, {"zh-CHT", &S::translatedSprite_zh_t},
     };
     for (const auto& entry : kFields)
         if (code == entry.code) return &(this->*entry.field);

@@ -16,9 +16,10 @@ namespace game {
 class LocalizeImagesScript : public engine::Behaviour {
 public:
     engine::SpriteRef translatedSprite_cs, translatedSprite_en, translatedSprite_da, translatedSprite_de,
-        translatedSprite_es, translatedSprite_fr, translatedSprite_hu, translatedSprite_it, translatedSprite_ja,
-        translatedSprite_ko, translatedSprite_nl, translatedSprite_pl, translatedSprite_pt, translatedSprite_ro,
-        translatedSprite_ru, translatedSprite_uk, translatedSprite_zh_s, translatedSprite_zh_t;
+        translatedSprite_es, translatedSprite_fr, translatedSprite_hu, translatedSprite_it,
+        translatedSprite_ja, translatedSprite_ko, translatedSprite_nl, translatedSprite_pl,
+        translatedSprite_pt, translatedSprite_ro, translatedSprite_ru, translatedSprite_uk,
+        translatedSprite_zh_s, translatedSprite_zh_t;
     engine::SpriteRef defaultSprite; // the image's own sprite
 
     static void Describe(engine::Fields<LocalizeImagesScript>& f);
