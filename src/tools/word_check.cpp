@@ -1,5 +1,7 @@
 #include "tools/word_check.h"
 
+#include "engine/text/localization.h"
+
 namespace game {
 
 namespace {
@@ -8,9 +10,18 @@ void CheckWord(const CheckContext& c, const CheckPlace& place, const std::string
     for (const auto& file : c.index.FilesWithoutWord(key))
         c.report.Error(place, what + " \"" + key + "\" has no word in " + file);
 }
+// Every language says everything the English file says.
+void CheckLanguagesComplete(const CheckContext& c) {
+    engine::Localization::SetLanguage("en");
+    for (const auto& key : engine::Localization::Keys())
+        for (const auto& file : c.index.FilesWithoutWord(key))
+            c.report.Error({file, 0},
+                           "the key \"" + key + "\" of Resources/Localization/en.xml has no text here");
+}
 } // namespace
 
 void WordCheck::Run(const CheckContext& c) {
+    CheckLanguagesComplete(c);
     for (const SceneFacts* scene : c.index.AllFacts()) {
         for (const auto& findable : scene->findables) {
             if (findable.itemName.empty()) {

@@ -30,6 +30,7 @@ game map that is not XML|1|^Resources/Images/Map/gamemap\.xml:[0-9]+: error: |pr
 level file that is not XML|1|^Resources/Levels/Attic\.xml:[0-9]+: error: |printf '<scene name="Attic"\n' > Resources/Levels/Attic.xml
 missing animation file|1|^Templates/Hud/TaskWord\.xml:[0-9]+: error: resource "Images/Hud/word_struck" was not found|rm Resources/Images/Hud/word_struck.xml
 animation key shows a missing picture|1|^Resources/Images/Hud/score_popup\.xml:[0-9]+: error: the key shows the picture "Images/Hud/nothing"|sed -i '0,/<key /s/<key /<key sprite="Images\/Hud\/nothing" /' Resources/Images/Hud/score_popup.xml
+word missing in one language|1|^Resources/Localization/ru\.xml: error: the key "menu\.stay" of Resources/Localization/en\.xml has no text here|sed -i '/<text key="menu.stay">/d' Resources/Localization/ru.xml
 hint word missing|1|^Resources/Images/Kitchen/gameplay\.xml:5: error: sethint shows the word "kitchen_opening", which Resources/Localization/en\.xml does not have|sed -i '/key="kitchen_opening"/d' Resources/Localization/en.xml
 rule for another scene|1|^Resources/Images/Kitchen/gameplay\.xml:9: error: the rule is for the scene "Workshop"|sed -i '9s/scene=""/scene="Workshop"/' Resources/Images/Kitchen/gameplay.xml
 picture missing in a template no scene places yet|1|^Templates/Map/MapPanel\.xml:[0-9]+: error: sprite "Images/Map/nothing" was not found|sed -i 's|"Images/Map/town_map"|"Images/Map/nothing"|' Templates/Map/MapPanel.xml

@@ -3,6 +3,7 @@
 #include "engine/graphics/font_metrics.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
@@ -15,10 +16,43 @@ struct Piece {
     const StyledRun* style;
 };
 
+// Chinese and Japanese (and their full-width marks) have no spaces: a line may break after
+// any of their characters, but not before a closing mark ("，", "。", "）").
+bool IsWideLead(const std::string& s, size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    const auto next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+    return (lead >= 0xE3 && lead <= 0xE9) || (lead == 0xEF && (next == 0xBC || next == 0xBD));
+}
+
+bool IsClosingMark(std::string_view c) {
+    for (std::string_view mark : {"，", "。", "、", "？", "！", "：", "；", "）", "」", "』", "》", "…"})
+        if (c == mark) return true;
+    return false;
+}
+
 std::vector<Piece> Split(const std::vector<StyledRun>& runs) {
     std::vector<Piece> out;
     for (auto& run : runs) {
-        for (char c : run.text) {
+        const std::string& t = run.text;
+        for (size_t i = 0; i < t.size();) {
+            if (IsWideLead(t, i)) {
+                size_t next = i + 1;
+                while (next < t.size() && (static_cast<unsigned char>(t[next]) & 0xC0) == 0x80)
+                    ++next;
+                const std::string c = t.substr(i, next - i);
+                // The break before a closing mark goes; the one after the mark stays.
+                if (IsClosingMark(c) && !out.empty() && out.back().kind == PieceKind::Space &&
+                    out.back().text.empty())
+                    out.pop_back();
+                if (!out.empty() && out.back().style == &run && out.back().kind == PieceKind::Word)
+                    out.back().text += c;
+                else
+                    out.push_back({PieceKind::Word, c, &run});
+                out.push_back({PieceKind::Space, "", &run}); // a break with no width
+                i = next;
+                continue;
+            }
+            const char c = t[i++];
             PieceKind kind = c == '\n'                 ? PieceKind::Newline
                              : (c == ' ' || c == '\t') ? PieceKind::Space
                                                        : PieceKind::Word;

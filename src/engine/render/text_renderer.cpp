@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 namespace engine {
 
@@ -25,6 +26,43 @@ Color RelativeColor(const TextCommand& text, const TextRun& run) {
 std::string FontOf(const TextCommand& text, const TextRun& run) {
     if (run.bold && (text.font.empty() || text.font == "Fonts/DejaVuSans")) return kBoldFont;
     return std::string(text.font);
+}
+
+// Where a run's line box lies on the target (pixels from the top) and the run's own font.
+struct RunBox {
+    TTF_Font* font;
+    float top;
+    float height;
+};
+
+bool IsBold(TTF_Font* font) {
+    const char* face = TTF_FontFaceStyleName(font);
+    return face && std::string_view(face).find("Bold") != std::string_view::npos;
+}
+
+// Draws one piece of a run with its left edge at x; its width. A piece in the run's font is
+// centred in the line box; a fallback piece sits on the run font's baseline.
+int BlitPiece(const FontLibrary::Piece& piece, const RunBox& box, const TextRun& run, Color color,
+              SDL_Surface* target, int x) {
+    int style = run.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
+    // The fallback font has one weight: runs in bold (or a bold font) are emboldened by SDL_ttf.
+    if (piece.fallback && (run.bold || IsBold(box.font))) style |= TTF_STYLE_BOLD;
+    TTF_SetFontStyle(piece.font, style);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), ToSdlColor(color));
+    TTF_SetFontStyle(piece.font, TTF_STYLE_NORMAL);
+    if (!glyphs) return 0;
+    // Runs do not overlap: their pixels are copied as they are, alpha and all.
+    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+    const float glyphsHeight = static_cast<float>(piece.fallback ? TTF_FontHeight(box.font) : glyphs->h);
+    int y = static_cast<int>(std::lround(box.top + (box.height - glyphsHeight) / 2));
+    if (piece.fallback) y += TTF_FontAscent(box.font) - TTF_FontAscent(piece.font);
+    SDL_Rect at{x, y, glyphs->w, glyphs->h};
+    // The pen moves by the advance the layout measured, not by the glyphs' ink.
+    int width = 0, height = 0;
+    if (TTF_SizeUTF8(piece.font, piece.text.c_str(), &width, &height) != 0) width = glyphs->w;
+    SDL_BlitSurface(glyphs, nullptr, target, &at);
+    SDL_FreeSurface(glyphs);
+    return width;
 }
 
 } // namespace
@@ -72,20 +110,10 @@ SDL_Surface* TextRenderer::RenderLines(const TextCommand& text, int pixelSize, f
             if (run.text.empty()) continue;
             TTF_Font* font = fonts_.Get(FontOf(text, run), pixelSize);
             if (!font) continue;
-            TTF_SetFontStyle(font, run.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-            SDL_Surface* glyphs =
-                TTF_RenderUTF8_Blended(font, run.text.c_str(), ToSdlColor(RelativeColor(text, run)));
-            TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
-            if (!glyphs) continue;
-            // Runs do not overlap: their pixels are copied as they are, alpha and all.
-            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-            const float lineBox = line.height * scale;
-            SDL_Rect at{pad + static_cast<int>(std::lround((line.x + run.x - left) * scale)),
-                        pad +
-                            static_cast<int>(std::lround((top - line.y) * scale + (lineBox - glyphs->h) / 2)),
-                        glyphs->w, glyphs->h};
-            SDL_BlitSurface(glyphs, nullptr, target, &at);
-            SDL_FreeSurface(glyphs);
+            const RunBox box{font, static_cast<float>(pad) + (top - line.y) * scale, line.height * scale};
+            int x = pad + static_cast<int>(std::lround((line.x + run.x - left) * scale));
+            for (const auto& piece : fonts_.Split(font, pixelSize, run.text))
+                x += BlitPiece(piece, box, run, RelativeColor(text, run), target, x);
         }
     }
     const float padLocal = static_cast<float>(pad) / scale;

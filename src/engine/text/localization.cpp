@@ -102,6 +102,13 @@ bool Localization::HasKey(const std::string& key) {
     return t.texts.find(key) != t.texts.end();
 }
 
+std::vector<std::string> Localization::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : TableOf(Shared().language).texts)
+        keys.push_back(key);
+    return keys;
+}
+
 std::string Localization::GetText(const std::string& key) {
     const Table& t = TableOf(Shared().language);
     auto it = t.texts.find(key);

@@ -22,6 +22,8 @@ public:
     static const std::string& language();
     // Whether the current language's file has the key.
     static bool HasKey(const std::string& key);
+    // The current language file's keys, sorted.
+    static std::vector<std::string> Keys();
     // The text of the key in the current language; empty when it has none.
     static std::string GetText(const std::string& key);
     // What a text on screen shows for the key: its text, or the key itself when the current

@@ -14,9 +14,14 @@ float TtfFontMetrics::TextWidth(const std::string& font, int size, std::string_v
     TTF_Font* f = fonts_.Get(font, size);
     if (!f) return fallback_.TextWidth(font, size, text);
     if (text.empty()) return 0;
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) return fallback_.TextWidth(font, size, text);
-    return static_cast<float>(w);
+    int total = 0;
+    for (const auto& piece : fonts_.Split(f, size, text)) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(piece.font, piece.text.c_str(), &w, &h) != 0)
+            return fallback_.TextWidth(font, size, text);
+        total += w;
+    }
+    return static_cast<float>(total);
 }
 
 float TtfFontMetrics::LineHeight(const std::string& font, int size) {

@@ -68,6 +68,26 @@ TEST_F(TextTest, WrapsAtTheWidthAndCutsLinesBelowTheHeight) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST_F(TextTest, ChineseWrapsBetweenCharactersButNotBeforeAClosingMark) {
+    text->fontSize = 20; // characters 10 wide
+    text->verticalOverflow = VerticalWrapMode::Overflow;
+    const struct {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"你好，米拉。钟表匠之家", 45, {"你好，米", "拉。钟表", "匠之家"}},
+        {"还剩 3 处不同", 45, {"还剩 3", "处不同"}},
+        {"钟表匠之家", 200, {"钟表匠之家"}},
+        {"Brass key", 55, {"Brass", "key"}},
+    };
+    for (auto& c : cases) {
+        text->text = c.text;
+        Size(c.width, 100);
+        EXPECT_EQ(Lines(), c.lines) << c.text;
+    }
+}
+
 TEST_F(TextTest, AlignmentPlacesLinesInTheRectangle) {
     text->fontSize = 20;
     text->text = "ab"; // 20 wide, 24 high
