@@ -1,20 +1,8 @@
 // test_scripts links the start menus and everything below them.
-#include "harness/linked_types.h"
-#include "app/app_types.h"
+#include "harness/game_linked_types.h"
 #include "menus_fixture.h"
-#include "objects/objects_types.h"
-#include "play/play_types.h"
-#include "progress/progress_types.h"
-#include "rules/rules_types.h"
-#include "scripts/scripts_types.h"
 
 void testing_support::RegisterLinkedTypes(engine::ComponentRegistry& registry) {
-    RegisterEngineUnderTheGame(registry);
-    game::RegisterAppTypes(registry);
-    game::RegisterProgressTypes(registry);
-    game::RegisterRulesTypes(registry);
-    game::RegisterPlayTypes(registry);
-    game::RegisterObjectsTypes(registry);
-    game::RegisterScriptsTypes(registry);
+    RegisterGameUpToScripts(registry);
     menus_test::RegisterMenusFakes(registry);
 }
